@@ -1,0 +1,81 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags, mode_t mode = 0) : m_fd(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    ~OpenFile() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const int m_fd;
+};
+
+bool WriteAndSync(const Path& path, std::string_view bytes, FileAccess access) {
+    // A leftover from a killed write must not lend its permissions to the new file.
+    unlink(path.c_str());
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OWNER_ONLY ? 0600 : 0644);
+    if (file.m_fd < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.m_fd, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file.m_fd) == 0;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const Path& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (file.m_fd < 0) return std::nullopt;
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    while (const ssize_t count = read(file.m_fd, buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(buffer.data(), count);
+    }
+    return bytes;
+}
+
+bool ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
+    const Path temporary = Path(path) += ".tmp";
+    if (WriteAndSync(temporary, bytes, access) && MoveFile(temporary, path)) return true;
+    LogWarning("cannot write {}: {}", path.string(), std::strerror(errno));
+    RemoveFile(temporary);
+    return false;
+}
+
+bool FileExists(const Path& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool RemoveFile(const Path& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+bool MoveFile(const Path& from, const Path& to) {
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::optional<int64_t> LastWriteMillis(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return int64_t{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1'000'000;
+}
+
+} // namespace platform

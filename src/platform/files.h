@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using Path = std::filesystem::path;
+
+/// The file's bytes; nothing when it is missing or unreadable.
+std::optional<std::string> ReadFile(const Path& path);
+
+enum class FileAccess { SHARED, OWNER_ONLY };
+
+/// Writes, syncs and renames, so that a kill at any moment leaves the old file or the new one. Logs a failure.
+bool ReplaceFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::SHARED);
+
+// These report failure by their result and never throw.
+bool FileExists(const Path& path);
+bool RemoveFile(const Path& path);
+bool MoveFile(const Path& from, const Path& to);
+/// Milliseconds since the Unix epoch, by the machine's clock.
+std::optional<int64_t> LastWriteMillis(const Path& path);
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct HttpRequest {
+    std::string m_method = "GET";
+    std::string m_url;
+    /// Whole lines, such as "Content-Type: application/json".
+    std::vector<std::string> m_headers;
+    std::string m_body;
+    /// An answer with a longer body fails.
+    size_t m_maxAnswerBytes = size_t{64} << 20;
+};
+
+struct HttpResponse {
+    /// 0 when no whole answer came.
+    int m_status = 0;
+    /// Empty unless the exchange failed or its status is 400 or more.
+    std::string m_error;
+    std::string m_body;
+};
+
+/// Asynchronous HTTP and HTTPS with certificate checks. No call waits for the network.
+class HttpClient {
+public:
+    using Id = uint64_t;
+    using Callback = std::function<void(HttpResponse)>;
+
+    /// `caFile`, when not empty, holds the authorities to trust in place of the system's.
+    explicit HttpClient(std::string caFile);
+    ~HttpClient();
+
+    /// `done` runs from a later `Poll`, never inside this call. While offline, and for a URL with no host,
+    /// the exchange fails without touching the network.
+    Id Send(HttpRequest request, Callback done);
+    /// Ends the exchange; its callback never runs.
+    void Cancel(Id id);
+    /// The downloaded share of the answer, from 0 to 1; nothing once the exchange has ended.
+    std::optional<float> Progress(Id id) const;
+
+    /// Moves the exchanges on and calls back the finished ones. The engine does this each frame.
+    void Poll();
+    bool IsBusy() const;
+
+    /// Reachability, as the device reports it.
+    bool IsOnline() const { return m_online; }
+    void SetOnline(bool online) { m_online = online; }
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    bool m_online = true;
+};
+
+/// Percent-encodes every byte but letters, digits and "-._~".
+std::string EscapeUrl(std::string_view text);
+
+} // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/preferences.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+Path LastGoodCopy(Path file) {
+    return file += ".bak";
+}
+
+Path UnusedDamagedName(const Path& file) {
+    for (int number = 1;; ++number) {
+        Path name = Path(file) += fmt::format(".damaged-{}", number);
+        if (!FileExists(name)) return name;
+    }
+}
+
+} // namespace
+
+Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file)), m_access(access) {
+    if (!FileExists(m_file) || Load(m_file)) return;
+    const Path aside = UnusedDamagedName(m_file);
+    MoveFile(m_file, aside);
+    const bool restored = Load(LastGoodCopy(m_file));
+    LogWarning("{} is unreadable and was moved to {}; {}", m_file.string(), aside.filename().string(),
+               restored ? "using the last good copy" : "starting afresh");
+    m_changed = restored;
+    Flush();
+}
+
+bool Preferences::Load(const Path& file) {
+    const auto document = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+    if (!document.is_object()) return false;
+    std::map<std::string, Value> values;
+    for (const auto& [key, value] : document.items()) {
+        const double size = value.is_number() ? value.get<double>() : 0;
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_float() && std::abs(size) <= std::numeric_limits<float>::max()) {
+            values[key] = value.get<float>();
+        } else if (value.is_number_integer() && size >= INT32_MIN && size <= INT32_MAX) {
+            values[key] = value.get<int>();
+        } else {
+            return false;
+        }
+    }
+    m_values = std::move(values);
+    return true;
+}
+
+template <class T>
+T Preferences::Get(const std::string& key, const T& fallback) const {
+    const auto found = m_values.find(key);
+    const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    return Get(key, fallback);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) return LogWarning("the preference \"{}\" cannot hold {}", key, value);
+    Set(key, value);
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    if (const auto found = m_values.find(key); found != m_values.end() && found->second == value) return;
+    m_values[key] = std::move(value);
+    m_changed = true;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    m_changed |= m_values.erase(key) > 0;
+}
+
+void Preferences::DeleteAll() {
+    m_changed |= !m_values.empty();
+    m_values.clear();
+}
+
+bool Preferences::Flush() {
+    if (!m_changed) return true;
+    auto document = nlohmann::json::object();
+    for (const auto& [key, value] : m_values) {
+        std::visit([&, &key = key](const auto& typed) { document[key] = typed; }, value);
+    }
+    const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+
+    // The file being replaced lives on as the last good copy; a second name for it costs no write.
+    if (const Path copy = LastGoodCopy(m_file); FileExists(m_file)) {
+        RemoveFile(copy);
+        if (link(m_file.c_str(), copy.c_str()) != 0) ReplaceFile(copy, text, m_access);
+    }
+    m_changed = !ReplaceFile(m_file, text, m_access);
+    return !m_changed;
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/files.h"
+
+namespace platform {
+
+/// A flat store of integers, floats and texts in one JSON file. Changes stay in memory until `Flush`.
+/// A key read as another type than it was set with gives the fallback.
+class Preferences {
+public:
+    /// An unreadable file is moved aside, and the last good copy is used when there is one.
+    explicit Preferences(Path file, FileAccess access = FileAccess::SHARED);
+
+    bool HasKey(const std::string& key) const { return m_values.contains(key); }
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    /// NaN and infinity, which the file cannot hold, are refused and logged.
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes the file when anything has changed. False when that failed.
+    bool Flush();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const;
+    void Set(const std::string& key, Value value);
+    bool Load(const Path& file);
+
+    Path m_file;
+    FileAccess m_access;
+    std::map<std::string, Value> m_values;
+    bool m_changed = false;
+};
+
+} // namespace platform

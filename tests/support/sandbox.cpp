@@ -1,0 +1,39 @@
+#include "support/sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/log.h"
+
+TempDirectory::TempDirectory() {
+    std::string name = std::filesystem::temp_directory_path() / "fraywork-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    m_path = name;
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+LogCapture::LogCapture() {
+    platform::SetLogSink([this](std::string_view line) { m_text += line; });
+}
+
+LogCapture::~LogCapture() {
+    platform::SetLogSink(nullptr);
+    if (testing::Test::HasFailure()) std::cerr << m_text;
+}
+
+platform::PlatformSettings TestSettings(const platform::Path& dataDirectory) {
+    return {.m_dataDirectory = dataDirectory,
+            .m_config = {.m_deviceId = "test-device", .m_language = "en", .m_region = "US", .m_memoryMb = 8192},
+            .m_seed = 1,
+            .m_clock = platform::Clock(platform::Clock::MachineEpochMillis())};
+}
+
+platform::Path ProgramPath(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / name;
+}
