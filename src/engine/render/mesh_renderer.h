@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// Draws a mesh at its object's pose.
+class MeshRenderer : public Drawable {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr mesh, Colour colour = Colour(1)) : m_mesh(std::move(mesh)), m_material{colour} {}
+
+    void Submit(DrawList& list) const override;
+
+    MeshPtr m_mesh;
+    Material m_material;
+    bool m_castsShadow = true;
+    /// A simpler mesh that casts the shadow in place of `m_mesh`.
+    MeshPtr m_shadowMesh;
+};
+
+} // namespace engine
