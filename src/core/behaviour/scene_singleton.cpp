@@ -1,0 +1,15 @@
+#include "core/behaviour/scene_singleton.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace VXCore {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    return name ? name.get() : type.name();
+}
+
+} // namespace VXCore

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VXGDPR {
+class GDPRManager;
+}
+
+namespace VXCore {
+
+struct GDPRAccess {
+    VXGDPR::GDPRManager* m_gdprManager = nullptr;
+};
+
+} // namespace VXCore

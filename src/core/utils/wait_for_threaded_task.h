@@ -1,0 +1,29 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+
+#include "engine/scene/event.h"
+#include "engine/scene/routine.h"
+
+namespace VXCore {
+
+/// Starts a task on a thread of its own: `WaitForThreadedTask task(work); co_await task.Wait();`.
+/// Destroying it waits for the thread, so declare it after whatever the task touches.
+class WaitForThreadedTask {
+public:
+    explicit WaitForThreadedTask(engine::Action task);
+
+    bool KeepWaiting() const { return m_isRunning; }
+    /// Ends in the first later frame that finds the task finished.
+    engine::Routine Wait() const;
+    /// The task ended by throwing.
+    bool Failed() const { return !m_isRunning && m_failed; }
+
+private:
+    std::atomic<bool> m_isRunning = true;
+    bool m_failed = false;
+    std::jthread m_thread;
+};
+
+} // namespace VXCore
