@@ -1,0 +1,121 @@
+#pragma once
+
+#include <concepts>
+#include <map>
+
+#include "backend/objects/server_object_base.h"
+
+/// How each kind of field is filled from a JSON value and turned back into one.
+namespace VXServer::fields {
+
+enum class Reading {
+    Answer,          ///< An empty list leaves an array as it is.
+    WithEmptyArrays, ///< An empty list empties it.
+    Saved,           ///< The same, and local fields are read too.
+};
+
+enum class Writing {
+    Uploadable, ///< Only the keys that the back end takes.
+    Mapped,     ///< Every key that the back end knows.
+    Saved,      ///< Every field, without loss.
+};
+
+void ReadRecord(const json::Table& table, ServerObjectBase& record, Reading reading);
+json::Table WriteRecord(ServerObjectBase& record, Writing writing);
+
+/// Numbers and text convert into each other where the value fits, a half rounding to the even neighbour.
+/// Gives false, and leaves the field alone, where they do not.
+bool TryToCast(const json::Value& value, std::string& field);
+bool TryToCast(const json::Value& value, int32_t& field);
+bool TryToCast(const json::Value& value, int64_t& field);
+bool TryToCast(const json::Value& value, float& field);
+bool TryToCast(const json::Value& value, double& field);
+bool TryToCast(const json::Value& value, bool& field);
+bool TryToCast(const json::Value& value, json::Table& field);
+
+/// Empty text goes to the back end as null; a number that JSON text would round is saved as text.
+json::Value ToValue(const std::string& text, Writing writing);
+json::Value ToValue(int64_t number, Writing writing);
+json::Value ToValue(double number, Writing writing);
+
+template <class T>
+json::Value ToValue(const T& field, Writing) {
+    return field;
+}
+
+template <class T>
+concept Record = std::derived_from<T, ServerObjectBase>;
+
+/// `Read` gives false when the value is of no use to the field.
+template <class T>
+struct Field {
+    static bool Read(const json::Value& value, T& field, Reading) { return TryToCast(value, field); }
+    static json::Value Write(T& field, Writing writing) { return ToValue(field, writing); }
+};
+
+template <Record T>
+struct Field<T> {
+    static bool Read(const json::Value& value, T& record, Reading reading) {
+        ReadRecord(value.TableOrEmpty(), record, reading == Reading::Saved ? reading : Reading::Answer);
+        return value.Is<json::Table>();
+    }
+
+    static json::Value Write(T& record, Writing writing) { return WriteRecord(record, writing); }
+};
+
+template <Record T>
+struct Field<std::shared_ptr<T>> {
+    static bool Read(const json::Value& value, std::shared_ptr<T>& record, Reading reading) {
+        if (!record) record = std::make_shared<T>();
+        return Field<T>::Read(value, *record, reading);
+    }
+
+    static json::Value Write(std::shared_ptr<T>& record, Writing writing) {
+        if (record) return WriteRecord(*record, writing);
+        return writing == Writing::Saved ? json::Value() : json::Table();
+    }
+};
+
+template <class T>
+struct Field<std::vector<T>> {
+    /// An unusable element keeps its place with a default value, but is left out of an array of records.
+    static bool Read(const json::Value& value, std::vector<T>& array, Reading reading) {
+        const json::List& list = value.ListOrEmpty();
+        if (list.empty() && reading == Reading::Answer) return true;
+        array.clear();
+        array.reserve(list.size());
+        for (const json::Value& entry : list) {
+            T element{};
+            if (Field<T>::Read(entry, element, reading) || !Record<T>) array.push_back(std::move(element));
+        }
+        return true;
+    }
+
+    static json::Value Write(std::vector<T>& array, Writing writing) {
+        if (array.empty() && writing != Writing::Saved) return nullptr;
+        json::List list;
+        for (T& element : array) list.push_back(Field<T>::Write(element, writing));
+        return list;
+    }
+};
+
+template <class T>
+struct Field<std::map<std::string, T>> {
+    /// Merges: entries that the table does not mention stay.
+    static bool Read(const json::Value& value, std::map<std::string, T>& dictionary, Reading reading) {
+        if (reading == Reading::Answer) reading = Reading::WithEmptyArrays;
+        for (const auto& [key, member] : value.TableOrEmpty()) {
+            const auto [entry, added] = dictionary.try_emplace(key);
+            if (!Field<T>::Read(member, entry->second, reading) && added) dictionary.erase(entry);
+        }
+        return true;
+    }
+
+    static json::Value Write(std::map<std::string, T>& dictionary, Writing writing) {
+        json::Table table;
+        for (auto& [key, entry] : dictionary) table.Set(key, Field<T>::Write(entry, writing));
+        return table;
+    }
+};
+
+} // namespace VXServer::fields

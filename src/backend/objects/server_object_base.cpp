@@ -1,0 +1,48 @@
+#include "backend/objects/server_object_base.h"
+
+#include "backend/objects/server_object_mappings.h"
+
+namespace VXServer {
+
+std::vector<std::string> ServerObjectBase::GetCacheDependecies() {
+    Populate();
+    return {};
+}
+
+void ServerObjectBase::ParseResponse(json::Table table, bool populateNow) {
+    m_responseData = std::make_shared<const json::Table>(std::move(table));
+    m_populated = false;
+    if (populateNow) {
+        Populate();
+    } else {
+        ParseResponePartial(*m_responseData, false);
+    }
+}
+
+void ServerObjectBase::ParseResponseInternal(const json::Table& table, bool initEmptyArrays) {
+    fields::ReadRecord(table, *this, initEmptyArrays ? fields::Reading::WithEmptyArrays : fields::Reading::Answer);
+}
+
+void ServerObjectBase::Populate() {
+    if (m_populated || !m_responseData) return;
+    ParseResponseInternal(*m_responseData, false);
+    m_populated = true;
+}
+
+json::Table ServerObjectBase::GenerateHashTable(bool onlyUploadableFields) {
+    return fields::WriteRecord(*this, onlyUploadableFields ? fields::Writing::Uploadable : fields::Writing::Mapped);
+}
+
+void ServerObjectBase::Clone(ServerObjectBase& other) {
+    ParseResponseInternal(other.GenerateHashTable(false), true);
+}
+
+json::Table ServerObjectBase::SaveFields() {
+    return fields::WriteRecord(*this, fields::Writing::Saved);
+}
+
+void ServerObjectBase::RestoreFields(const json::Table& saved) {
+    fields::ReadRecord(saved, *this, fields::Reading::Saved);
+}
+
+} // namespace VXServer
