@@ -143,7 +143,7 @@ std::optional<float> HttpClient::Progress(Id id) const {
     return std::min(1.0f, static_cast<float>(exchange.m_response.m_body.size()) / static_cast<float>(total));
 }
 
-void HttpClient::Poll() {
+void HttpClient::Transfer() {
     if (!IsBusy()) return;
     int count = 0;
     curl_multi_perform(m_state->m_multi, &count);
@@ -152,7 +152,10 @@ void HttpClient::Poll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         exchange->End(message->data.result);
     }
+}
 
+void HttpClient::Poll() {
+    Transfer();
     // A callback may send and cancel, so each ended exchange is looked up afresh.
     std::vector<Id> ended;
     for (const auto& [id, exchange] : m_state->m_exchanges) {

@@ -46,6 +46,8 @@ public:
     /// The downloaded share of the answer, from 0 to 1; nothing once the exchange has ended.
     std::optional<float> Progress(Id id) const;
 
+    /// Moves the exchanges on, and calls nobody back.
+    void Transfer();
     /// Moves the exchanges on and calls back the finished ones. The engine does this each frame.
     void Poll();
     bool IsBusy() const;

@@ -117,6 +117,7 @@ std::vector<InputEvent> Window::TakeInput(bool wait) {
 
     std::vector<InputEvent> input;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        m_exposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
         const auto type = EventType(event);
         if (!type) continue;
         const glm::vec2 point = event.type == SDL_MOUSEMOTION ? glm::vec2(event.motion.x, event.motion.y)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input.h"
@@ -29,6 +30,8 @@ public:
     glm::ivec2 Size() const;
     /// What has happened since the last call. With `wait` it first sleeps a while, unless something does.
     std::vector<InputEvent> TakeInput(bool wait = false);
+    /// True once after the window's picture was lost or resized.
+    bool TakeExposed() { return std::exchange(m_exposed, false); }
     /// Shows what was drawn.
     void Present();
 
@@ -40,6 +43,7 @@ private:
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    bool m_exposed = false;
 };
 
 } // namespace platform

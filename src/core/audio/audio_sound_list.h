@@ -66,4 +66,7 @@ struct AudioSoundList {
     AudioClipList ArrowImpact;
 };
 
+/// Every slot silent.
+inline const AudioSoundList NO_SOUNDS;
+
 } // namespace VXAudio

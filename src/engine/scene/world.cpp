@@ -97,9 +97,10 @@ void World::HandleInput(const platform::InputEvent& event) {
     using Type = platform::InputEvent::Type;
     switch (event.m_type) {
         case Type::BACK: return m_backPressed.Raise();
-        case Type::PAUSE: return SetPaused(true);
-        case Type::RESUME: return SetPaused(false);
         case Type::LOW_MEMORY: return m_lowMemory.Raise();
+        // These decide whether there is a frame at all, so the app has dealt with them.
+        case Type::PAUSE:
+        case Type::RESUME:
         case Type::QUIT: return;
         case Type::POINTER_DOWN: m_pointer.m_held = m_pointer.m_pressed = true; break;
         case Type::POINTER_UP: m_pointer.m_released |= std::exchange(m_pointer.m_held, false); break;

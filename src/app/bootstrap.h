@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/audio/audio_interface.h"
+#include "engine/scene/object.h"
+
+namespace VXCore {
+
+/// Builds every service in one fixed order, switches the game's objects on, and from then on relays the app's
+/// pauses and its quit. It owns the services, which live for the whole run.
+class Bootstrap : public engine::Component {
+public:
+    // The hooks through which the scene supplies each service's data.
+    engine::Ref<VXAudio::AudioInterface> m_audioInterface;
+
+    /// The game's objects: off in the scene, and switched on in this order once every service exists.
+    std::vector<engine::Ref<engine::Object>> m_sceneExecutionOrder;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+    void AwakeOnce();
+    void InitCore();
+    void InitSaveData();
+    void InitAppDelegateLoudspeaker();
+    void InitDeviceSettingsManager();
+    void InitLocalPushNotification();
+    void InitCoreUI();
+    void InitNetworkManager();
+    void InitServer();
+    void InitLocalisation();
+    void InitGameSettings();
+    void InitAnalytics();
+    void InitAds();
+    void InitGDPR();
+    void InitCrossPromotion();
+    void InitMarket();
+    void InitRating();
+    void InitAudio();
+    void InitHaptics();
+    void SetCrossLinks();
+    void InitSceneExecutionOrder();
+    void AskAndroidPermissions();
+
+    /// Makes an object beside this one that survives scene changes, for a service that is a component.
+    engine::Object& MakeServiceObject(std::string name);
+
+    static inline engine::Ref<Bootstrap> s_instance;
+
+    // The services, in the order that they are built.
+    VXAudio::AudioManager m_audioManager;
+};
+
+} // namespace VXCore

@@ -1,0 +1,34 @@
+#include "app/first_scene.h"
+
+#include "app/bootstrap.h"
+#include "content/sounds/sound_list.h"
+#include "engine/scene/template.h"
+
+namespace app {
+namespace {
+
+using engine::Object;
+
+void AddHooks(VXCore::Bootstrap& bootstrap) {
+    Object& object = bootstrap.Owner();
+
+    bootstrap.m_audioInterface = object.Add<VXAudio::AudioInterface>();
+    content::BuildAudio(*bootstrap.m_audioInterface);
+}
+
+} // namespace
+
+void BuildFirstScene(Object& root) {
+    auto& bootstrap = root.AddChild("Bootstrap").Add<VXCore::Bootstrap>();
+    AddHooks(bootstrap);
+
+    // The game's objects stay switched off until every service exists, and then come to life in this order.
+    [[maybe_unused]] const auto add = [&](const char* name, const engine::Template& build) {
+        Object& object = root.AddChild(name);
+        object.SetActive(false);
+        build(object);
+        bootstrap.m_sceneExecutionOrder.emplace_back(object);
+    };
+}
+
+} // namespace app

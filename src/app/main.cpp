@@ -1,0 +1,50 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
+#include "platform/window.h"
+
+namespace {
+
+/// A little under 1/60 s, so that a display that paces the frames itself is never made to skip one.
+constexpr double MIN_FRAME_SECONDS = 1.0 / 61;
+
+int Play(app::Settings settings) {
+    // The window comes first: with no display, the data directory is left as it was.
+    platform::Window window(settings.m_screen.m_size, platform::Window::Kind::VISIBLE);
+    settings.m_screen.m_size = window.Size();
+    app::App game(settings);
+    game.m_platform.m_urls.SetHandler(platform::Window::OpenUrl);
+    game.m_world.Use<engine::AudioSystem>().OpenSpeakers();
+    game.Start();
+
+    engine::Renderer renderer;
+    const auto draw = [&] {
+        renderer.Draw(game.m_world.Use<engine::ui::UiSystem>().BuildOverlay());
+        window.Present();
+    };
+
+    for (platform::Stopwatch frame;;) {
+        const bool wasPaused = game.m_world.IsPaused();
+        const auto input = window.TakeInput(wasPaused);
+        if (std::ranges::count(input, platform::InputEvent::Type::QUIT, &platform::InputEvent::m_type)) break;
+        game.m_world.m_screen.m_size = window.Size();
+        const bool needsDrawing = !wasPaused || window.TakeExposed();
+        game.Frame(frame.Lap(), input, needsDrawing ? draw : engine::Action());
+        std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frame.Seconds()));
+    }
+    game.Quit();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine commandLine("fraywork", "Ragdoll armies charge, leap and tumble to topple a king.");
+    const app::Options options(commandLine);
+    return commandLine.Run(argc, argv, [&] { return Play(options.Resolve()); });
+}
