@@ -9,6 +9,12 @@ namespace engine {
 
 /// What one frame took, shadows and overlay included.
 struct RenderStats {
+    /// Records one draw call.
+    void Count(int triangles) {
+        ++m_drawCalls;
+        m_triangles += triangles;
+    }
+
     int m_drawCalls = 0;
     int m_triangles = 0;
 };

@@ -1,0 +1,113 @@
+#include "engine/render/mesh_icon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+/// Samples along each side of a pixel.
+constexpr int OVERSAMPLING = 2;
+constexpr float EMPTY = std::numeric_limits<float>::max();
+const Vec3 TO_LIGHT = glm::normalize(Vec3(-0.45f, 0.6f, -0.65f));
+
+struct Sample {
+    Vec3 m_colour{0};
+    float m_depth = EMPTY;
+    /// In samples, to the nearest one that the mesh covers.
+    float m_distance = EMPTY;
+};
+
+struct Canvas {
+    Sample& At(int x, int y) { return m_samples[y * m_size + x]; }
+
+    int m_size;
+    std::vector<Sample> m_samples;
+};
+
+/// The lit vertices, in samples from the top left.
+std::vector<Mesh::Vertex> Project(const Mesh& mesh, const IconSettings& settings) {
+    std::vector<Mesh::Vertex> vertices = mesh.m_vertices;
+    Vec2 low(EMPTY), high(-EMPTY);
+    for (Mesh::Vertex& vertex : vertices) {
+        vertex.m_position = settings.m_rotation * vertex.m_position * Vec3(1, -1, 1);
+        const float light = 0.68f + 0.42f * std::max(glm::dot(settings.m_rotation * vertex.m_normal, TO_LIGHT), 0.0f);
+        vertex.m_colour *= glm::mix(Vec3(1), Vec3(settings.m_tint), vertex.m_tint) * light;
+        low = glm::min(low, Vec2(vertex.m_position));
+        high = glm::max(high, Vec2(vertex.m_position));
+    }
+    const float room = settings.m_size - 2 * (settings.m_outlineWidth + 1);
+    const float scale = room / std::max({high.x - low.x, high.y - low.y, 1e-4f});
+    for (Mesh::Vertex& vertex : vertices) {
+        const Vec2 pixel = (Vec2(vertex.m_position) - (low + high) / 2.0f) * scale + settings.m_size / 2.0f;
+        vertex.m_position = Vec3(pixel * float{OVERSAMPLING}, vertex.m_position.z);
+    }
+    return vertices;
+}
+
+void Fill(Canvas& canvas, const Mesh::Vertex& a, const Mesh::Vertex& b, const Mesh::Vertex& c) {
+    const auto area = [](Vec2 p, Vec2 q, Vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const Vec2 pa = a.m_position, pb = b.m_position, pc = c.m_position;
+    const float whole = area(pa, pb, pc);
+    if (whole <= 0) return;
+    const glm::ivec2 low = glm::max(glm::min(pa, glm::min(pb, pc)), 0.0f);
+    const glm::ivec2 high = glm::min(glm::max(pa, glm::max(pb, pc)), canvas.m_size - 1.0f);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            const Vec2 p(x + 0.5f, y + 0.5f);
+            const Vec3 weights = Vec3(area(p, pb, pc), area(pa, p, pc), area(pa, pb, p)) / whole;
+            if (std::min({weights.x, weights.y, weights.z}) < -1e-4f) continue;
+            const float depth = glm::dot(weights, Vec3(a.m_position.z, b.m_position.z, c.m_position.z));
+            if (depth >= canvas.At(x, y).m_depth) continue;
+            canvas.At(x, y) = {glm::mat3(a.m_colour, b.m_colour, c.m_colour) * weights, depth, 0};
+        }
+    }
+}
+
+/// Two sweeps in opposite directions, each passing distances on from the neighbours that it has visited.
+void MeasureDistances(Canvas& canvas) {
+    const glm::ivec2 visited[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (const int way : {1, -1}) {
+        const int first = way > 0 ? 1 : canvas.m_size - 2;
+        for (int y = first; y > 0 && y < canvas.m_size - 1; y += way) {
+            for (int x = first; x > 0 && x < canvas.m_size - 1; x += way) {
+                float& distance = canvas.At(x, y).m_distance;
+                for (const glm::ivec2& step : visited) {
+                    const float length = step.x != 0 && step.y != 0 ? 1.35f : 1;
+                    distance = std::min(distance, canvas.At(x + step.x * way, y + step.y * way).m_distance + length);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+BitmapPtr DrawMeshIcon(const Mesh& mesh, const IconSettings& settings) {
+    const int size = settings.m_size * OVERSAMPLING;
+    Canvas canvas{size, std::vector<Sample>(size * size)};
+    const auto vertices = Project(mesh, settings);
+    for (size_t i = 0; i < mesh.m_indices.size(); i += 3) {
+        Fill(canvas, vertices[mesh.m_indices[i]], vertices[mesh.m_indices[i + 1]], vertices[mesh.m_indices[i + 2]]);
+    }
+    MeasureDistances(canvas);
+
+    auto icon = std::make_shared<Bitmap>(settings.m_size, settings.m_size);
+    for (int pixel = 0; pixel < settings.m_size * settings.m_size; ++pixel) {
+        Colour sum(0);
+        for (int i = 0; i < OVERSAMPLING * OVERSAMPLING; ++i) {
+            const Sample& sample = canvas.At(pixel % settings.m_size * OVERSAMPLING + i % OVERSAMPLING,
+                                             pixel / settings.m_size * OVERSAMPLING + i / OVERSAMPLING);
+            if (sample.m_distance > settings.m_outlineWidth * OVERSAMPLING) continue;
+            sum += Colour(sample.m_depth == EMPTY ? Vec3(settings.m_outlineColour) : sample.m_colour, 1);
+        }
+        const Colour colour(Vec3(sum) / std::max(sum.a, 1.0f), sum.a / (OVERSAMPLING * OVERSAMPLING));
+        for (int channel = 0; channel < 4; ++channel) {
+            icon->m_pixels[pixel * 4 + channel] = static_cast<uint8_t>(std::lround(Clamp01(colour[channel]) * 255));
+        }
+    }
+    return icon;
+}
+
+} // namespace engine
