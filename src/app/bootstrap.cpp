@@ -1,7 +1,13 @@
 #include "app/bootstrap.h"
 
+#include "core/device/app_delegate_loudspeaker.h"
+#include "core/device/device_settings_manager.h"
+#include "core/events/core_events.h"
 #include "core/facade/keystone.h"
+#include "core/haptics/haptics_manager.h"
 #include "engine/scene/world.h"
+#include "platform/phone.h"
+#include "platform/platform.h"
 
 namespace VXCore {
 
@@ -38,15 +44,29 @@ void Bootstrap::InitCore() {
     InitLocalPushNotification();
     InitCoreUI();
     InitNetworkManager();
+    Keystone::Instance().InitialiseCoreKeystone(
+        {&m_saveDataManager, &m_useStatsManager, m_deviceSettingsManager, &m_localPushNotification});
+    // No resume is reported at launch, yet a launch begins a session.
+    m_useStatsManager.HandlePause(false);
 }
 
-void Bootstrap::InitSaveData() {}
+void Bootstrap::InitSaveData() {
+    m_saveDataManager.Initialise(m_saveDataInterface.Get());
+    m_useStatsManager.Initialise(m_saveDataManager);
+}
 
-void Bootstrap::InitAppDelegateLoudspeaker() {}
+void Bootstrap::InitAppDelegateLoudspeaker() {
+    MakeServiceObject("AppDelegateLoudspeaker").Add<AppDelegateLoudspeaker>().SetReadyForMessages();
+    AppDelegateLoudspeaker::ReceivedMemoryWarning.Subscribe(*this, &Bootstrap::HandleRecievedMemoryWarning);
+}
 
-void Bootstrap::InitDeviceSettingsManager() {}
+void Bootstrap::InitDeviceSettingsManager() {
+    m_deviceSettingsManager = MakeServiceObject("DeviceSettingsManager").Add<DeviceSettingsManager>();
+}
 
-void Bootstrap::InitLocalPushNotification() {}
+void Bootstrap::InitLocalPushNotification() {
+    m_localPushNotification.Initialise();
+}
 
 void Bootstrap::InitCoreUI() {}
 
@@ -75,7 +95,11 @@ void Bootstrap::InitAudio() {
     Keystone::Instance().InitialiseAudioKeystone({&m_audioManager});
 }
 
-void Bootstrap::InitHaptics() {}
+void Bootstrap::InitHaptics() {
+    auto& haptics = MakeServiceObject("Haptics").Add<VXHaptics::HapticsManager>();
+    haptics.Initialise();
+    Keystone::Instance().InitialiseHapticsKeystone({haptics});
+}
 
 void Bootstrap::SetCrossLinks() {}
 
@@ -94,17 +118,35 @@ engine::Object& Bootstrap::MakeServiceObject(std::string name) {
 
 void Bootstrap::OnStart() {
     if (s_instance != this) return;
+    Keystone::Instance().CrossPromotion().TryShowCrossPromotionBootInterstitial();
     AskAndroidPermissions();
 }
 
-void Bootstrap::AskAndroidPermissions() {}
+void Bootstrap::AskAndroidPermissions() {
+    constexpr auto ASKED_KEY = "permissions_asked";
+    if (platform::Prefs().GetInt(ASKED_KEY) != 0 || m_deviceSettingsManager->Settings().HasStoragePermission()) return;
+    platform::Prefs().SetInt(ASKED_KEY, 1);
+    using namespace platform::phone;
+    if (!HasPermission(STORAGE_PERMISSION)) RequestPermission(STORAGE_PERMISSION);
+}
 
-void Bootstrap::OnPause(bool /*paused*/) {
+void Bootstrap::HandleRecievedMemoryWarning() {
+    platform::phone::ReleaseUnusedMemory();
+}
+
+void Bootstrap::OnPause(bool paused) {
     if (s_instance != this) return;
+    CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
+    m_useStatsManager.HandlePause(paused);
+    m_saveDataManager.HandlePause(paused);
+    CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 
 void Bootstrap::OnQuit() {
     if (s_instance != this) return;
+    CoreEvents::SendHighPriorityOnApplicationQuitEvent();
+    m_saveDataManager.HandleQuit();
+    CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 
 void Bootstrap::OnDestroy() {

@@ -4,15 +4,21 @@
 #include <vector>
 
 #include "core/audio/audio_interface.h"
+#include "core/device/local_push_notification.h"
+#include "core/save/save_data_interface.h"
+#include "core/stats/use_stats_manager.h"
 #include "engine/scene/object.h"
 
 namespace VXCore {
+
+class DeviceSettingsManager;
 
 /// Builds every service in one fixed order, switches the game's objects on, and from then on relays the app's
 /// pauses and its quit. It owns the services, which live for the whole run.
 class Bootstrap : public engine::Component {
 public:
     // The hooks through which the scene supplies each service's data.
+    engine::Ref<SaveDataInterface> m_saveDataInterface;
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
 
     /// The game's objects: off in the scene, and switched on in this order once every service exists.
@@ -47,6 +53,7 @@ private:
     void SetCrossLinks();
     void InitSceneExecutionOrder();
     void AskAndroidPermissions();
+    void HandleRecievedMemoryWarning();
 
     /// Makes an object beside this one that survives scene changes, for a service that is a component.
     engine::Object& MakeServiceObject(std::string name);
@@ -54,6 +61,10 @@ private:
     static inline engine::Ref<Bootstrap> s_instance;
 
     // The services, in the order that they are built.
+    SaveDataManager m_saveDataManager;
+    UseStatsManager m_useStatsManager;
+    engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
+    LocalPushNotification m_localPushNotification;
     VXAudio::AudioManager m_audioManager;
 };
 

@@ -3,6 +3,7 @@
 #include "app/bootstrap.h"
 #include "content/sounds/sound_list.h"
 #include "engine/scene/template.h"
+#include "game/save/project_save_data_interface.h"
 
 namespace app {
 namespace {
@@ -11,6 +12,8 @@ using engine::Object;
 
 void AddHooks(VXCore::Bootstrap& bootstrap) {
     Object& object = bootstrap.Owner();
+
+    bootstrap.m_saveDataInterface = object.Add<ProjectSaveDataInterface>();
 
     bootstrap.m_audioInterface = object.Add<VXAudio::AudioInterface>();
     content::BuildAudio(*bootstrap.m_audioInterface);

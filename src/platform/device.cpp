@@ -46,7 +46,8 @@ DeviceFacts ReadDeviceFacts(const Config& config) {
             .m_region = config.m_region.value_or(MachineRegion()),
             .m_memoryMb = config.m_memoryMb.value_or(memoryMb),
             .m_model = system.machine,
-            .m_operatingSystem = std::string(system.sysname) + " " + system.release};
+            .m_operatingSystem = std::string(system.sysname) + " " + system.release,
+            .m_keyboards = {config.m_language.value_or(MachineLanguage())}};
 }
 
 bool UrlOpener::Open(const std::string& url) {

@@ -18,6 +18,11 @@ struct DeviceFacts {
     int m_memoryMb = 0;
     std::string m_model;
     std::string m_operatingSystem;
+    /// The language tags of the installed keyboards.
+    std::vector<std::string> m_keyboards;
+    /// Empty when the user has switched ad tracking off. This machine has no real one, so all share a stand-in.
+    std::string m_advertisingId = "00000000-0000-4000-8000-000000000001";
+    bool m_hasStoragePermission = true;
 };
 
 /// The config's facts, and the machine's where it gives none.

@@ -78,4 +78,10 @@ std::optional<int64_t> LastWriteMillis(const Path& path) {
     return int64_t{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1'000'000;
 }
 
+bool SetLastWriteMillis(const Path& path, int64_t millis) {
+    const timespec time{millis / 1000, millis % 1000 * 1'000'000};
+    const timespec accessAndWrite[] = {time, time};
+    return utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) == 0;
+}
+
 } // namespace platform

@@ -24,5 +24,6 @@ bool RemoveFile(const Path& path);
 bool MoveFile(const Path& from, const Path& to);
 /// Milliseconds since the Unix epoch, by the machine's clock.
 std::optional<int64_t> LastWriteMillis(const Path& path);
+bool SetLastWriteMillis(const Path& path, int64_t millis);
 
 } // namespace platform

@@ -43,6 +43,7 @@ public:
     HttpClient m_http;
     CallLog m_calls;
     UrlOpener m_urls{m_calls};
+    int m_lastNotificationId = 0;
     /// Whoever starts a worker thread counts it here until it has finished.
     std::atomic<int> m_busyWorkers = 0;
 };

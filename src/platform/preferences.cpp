@@ -55,23 +55,16 @@ bool Preferences::Load(const Path& file) {
     return true;
 }
 
-template <class T>
-T Preferences::Get(const std::string& key, const T& fallback) const {
-    const auto found = m_values.find(key);
-    const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
-}
-
 int Preferences::GetInt(const std::string& key, int fallback) const {
-    return Get(key, fallback);
+    return Find<int>(key).value_or(fallback);
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const {
-    return Get(key, fallback);
+    return Find<float>(key).value_or(fallback);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
-    return Get(key, fallback);
+    return Find<std::string>(key).value_or(fallback);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {

@@ -21,6 +21,14 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
 
+    /// Nothing when the key is missing or holds another type.
+    template <class T>
+    std::optional<T> Find(const std::string& key) const {
+        const auto found = m_values.find(key);
+        const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? std::optional(*value) : std::nullopt;
+    }
+
     void SetInt(const std::string& key, int value) { Set(key, value); }
     /// NaN and infinity, which the file cannot hold, are refused and logged.
     void SetFloat(const std::string& key, float value);
@@ -34,8 +42,6 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
-    template <class T>
-    T Get(const std::string& key, const T& fallback) const;
     void Set(const std::string& key, Value value);
     bool Load(const Path& file);
 

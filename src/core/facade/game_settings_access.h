@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace VXGameSettings {
 class GameSettings;
@@ -12,6 +15,17 @@ namespace VXCore {
 struct GameSettingsAccess {
     /// The current document; null with no manager. The read may start a refresh.
     std::shared_ptr<VXGameSettings::GameSettings> GetGameSettings() const;
+
+    // What the core's own services need of the document, whose type they cannot see.
+
+    struct Reminder {
+        int64_t m_delayMillis;
+        std::string m_titleKey;
+        std::string m_messageKey;
+    };
+    std::vector<Reminder> GetReminders() const;
+    /// In milliseconds; 0 when it is not set.
+    int64_t GetImageCacheTimeout() const;
 
     VXGameSettings::GameSettingsManager* m_gameSettingsManager = nullptr;
 };

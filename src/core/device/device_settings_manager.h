@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/device/android_device_settings.h"
+#include "engine/scene/component.h"
+
+namespace VXCore {
+
+/// Holds the platform's device settings for the whole run.
+class DeviceSettingsManager : public engine::Component {
+public:
+    DeviceSettings& Settings() { return m_settings; }
+
+    /// For the platform to call.
+    void _OnProductLocaleFetched(const std::string& countryCode) {
+        DeviceSettings::SendRecievedCountryCodeEvent(countryCode);
+    }
+
+private:
+    AndroidDeviceSettings m_settings;
+};
+
+} // namespace VXCore

@@ -1,0 +1,78 @@
+#include "core/save/bucket_base.h"
+
+#include "core/json/json_serializer.h"
+#include "core/utils/application.h"
+#include "core/utils/compression.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace VXCore {
+namespace {
+
+std::optional<json::Table> DecodeTable(std::string_view text) {
+    json::Value value = JsonSerializer::JsonDecode(text);
+    if (auto* table = value.As<json::Table>()) return std::move(*table);
+    return std::nullopt;
+}
+
+} // namespace
+
+void BucketBase::Register(KeyBucketDict& keyBucketDict, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (!keyBucketDict.emplace(key, this).second) {
+            throw std::logic_error(fmt::format("the save key {} is registered twice", key));
+        }
+    }
+}
+
+void BucketBase::SetValue(std::string_view key, json::Value value) {
+    m_data.Set(key, std::move(value));
+    m_needsSaveToDisk = true;
+}
+
+void BucketBase::DeleteKey(std::string_view key) {
+    if (m_data.Remove(key)) m_needsSaveToDisk = true;
+}
+
+void BucketBase::DeleteAll() {
+    m_data.Clear();
+    platform::Prefs().DeleteKey(GetBucketKey());
+    m_needsSaveToDisk = true;
+}
+
+void BucketBase::SaveToDisk() {
+    if (!m_needsSaveToDisk) return;
+    const auto envelope = BuildCompressedData();
+    const auto text = envelope ? JsonSerializer::JsonEncode(*envelope) : std::nullopt;
+    if (!text) return platform::LogWarning("the save bucket {} holds a value that cannot be written", GetBucketKey());
+    platform::Prefs().SetString(GetBucketKey(), *text);
+    m_needsSaveToDisk = false;
+}
+
+void BucketBase::LoadFromDisk() {
+    if (platform::Prefs().HasKey(GetBucketKey())) {
+        const auto stored = DecodeTable(platform::Prefs().GetString(GetBucketKey()));
+        const auto values = stored ? BuildDecompressedData(*stored) : std::nullopt;
+        if (!values) platform::LogWarning("the save bucket {} is damaged and starts empty", GetBucketKey());
+        m_data = values.value_or(json::Table());
+    }
+    ProcessDataFromDisk();
+}
+
+std::optional<json::Table> BucketBase::BuildCompressedData() const {
+    const auto text = JsonSerializer::JsonEncode(m_data);
+    if (!text) return std::nullopt;
+    return json::Table{{KEY_VERSION, Application::GetApplicationVersion()},
+                       {KEY_COMPRESSED, true},
+                       {KEY_DATA, Compression::CompressStringGZip(*text)}};
+}
+
+std::optional<json::Table> BucketBase::BuildDecompressedData(const json::Table& data) {
+    const json::Value* compressed = data.Find(KEY_COMPRESSED);
+    if (!compressed || *compressed == json::Value(false)) return data;
+    if (!compressed->Is<bool>()) return std::nullopt;
+    const auto text = Compression::DecompressStringGZip(data.At(KEY_DATA).TextOrEmpty());
+    return text ? DecodeTable(*text) : std::nullopt;
+}
+
+} // namespace VXCore
