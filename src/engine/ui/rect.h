@@ -21,6 +21,7 @@ public:
     /// Follows the parent's edges. The offsets move the bottom left and the top right corner.
     Rect& Stretch(Vec2 offsetMin = {}, Vec2 offsetMax = {});
 
+    Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (m_anchorMax - m_anchorMin) + m_size; }
     Vec2 OffsetMin() const { return m_position - m_size * m_pivot; }
     Vec2 OffsetMax() const { return m_position + m_size * (1.0f - m_pivot); }
 

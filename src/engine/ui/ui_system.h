@@ -11,6 +11,7 @@ namespace engine::ui {
 
 class Canvas;
 class Fonts;
+struct Placement;
 
 /// A button that the player can see.
 struct VisibleButton {
@@ -43,7 +44,15 @@ public:
     Fonts& GetFonts();
 
 private:
+    struct Hit {
+        Object* m_object = nullptr;
+        /// The same object, when it has a handler and is interactable.
+        Object* m_receiver = nullptr;
+    };
+
     void OnPointer(const platform::InputEvent& event) override;
+    std::vector<Placement> PlaceAll() const;
+    Hit FindHit(Vec2 pixel) const;
 
     std::vector<Ref<Canvas>> m_canvases;
     std::unique_ptr<Fonts> m_fonts;

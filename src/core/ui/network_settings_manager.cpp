@@ -1,0 +1,36 @@
+#include "core/ui/network_settings_manager.h"
+
+#include "core/facade/keystone.h"
+#include "core/stats/use_stats_manager.h"
+#include "core/ui/pop_up_force_connection.h"
+#include "platform/platform.h"
+#include "settings/game_settings.h"
+
+namespace VXCore {
+namespace {
+
+bool IsConnectionForced() {
+    const auto settings = Keystone::Instance().GameSettings().GetGameSettings();
+    const auto rule =
+        settings ? VXGameSettings::GameSettingsExtensions::GetForceConnectionSettings(*settings) : nullptr;
+    const UseStatsManager* stats = Keystone::Instance().Core().GetUseStats();
+    return rule && rule->enabled && stats && stats->GetTotalNumberOfPlays() >= rule->showAfterXGames &&
+           stats->GetNumberOfBoots() >= rule->showAfterXBoots &&
+           stats->GetNumberOfSessions() >= rule->showAfterXSessions;
+}
+
+} // namespace
+
+bool NetworkSettings::IsAirplaneMode() const {
+    return !platform::Get().m_http.IsOnline();
+}
+
+bool NetworkSettingsManager::CheckCanPlay(engine::Action closeCallback) {
+    if (!IsInAirplaneMode() || !m_delegate || !m_delegate->GetForceConnectionPopUp()) return true;
+    if (!IsConnectionForced()) return true;
+    Keystone::Instance().Analytics().SendEvent("no_internet_connection");
+    PopUpBase::ShowPopup<PopUpForceConnection>(m_delegate->GetForceConnectionPopUp(), std::move(closeCallback));
+    return false;
+}
+
+} // namespace VXCore

@@ -1,0 +1,48 @@
+#include "core/ui/settings/settings_controls.h"
+
+#include "core/audio/audio_sound_list.h"
+#include "core/facade/vexlin.h"
+#include "core/ui/settings/pop_up_settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "platform/platform.h"
+#include "settings/game_settings.h"
+
+namespace VXUserInterface {
+
+void SettingsButton::OnPress() {
+    VXCore::PopUpBase::ShowPopup<PopUpSettings>(PopUpSettings::PATH);
+}
+
+std::string PublishButton::GetURL() {
+    const auto settings = Vexlin::GetGameSettings();
+    return settings && settings->links ? settings->links->publishingLink : "";
+}
+
+void PublishButton::OnPublishPressed() {
+    Vexlin::SendEvent("settings_publish_pressed");
+    platform::Get().m_urls.Open(GetURL());
+}
+
+void PublishButton::OnStart() {
+    if (GetURL().empty()) Owner().SetActive(false);
+}
+
+void AudioAutoButton::OnLateFrame() {
+    engine::World& world = engine::World::Get();
+    if (!world.m_pointer.m_pressed || !VXCore::Keystone::Instance().Audio().SFXEnabled()) return;
+    const engine::Object* selected = world.Use<engine::ui::UiSystem>().Selected();
+    if (!selected || !selected->Get<engine::ui::Button>() || selected->m_tag == DONT_TRIGGER_AUTO_SOUND_TAG) return;
+    Vexlin::PlayOneShotSFX(Vexlin::Sounds().AutoButton);
+}
+
+bool AudioEnabledChecker::CheckIsEnabled() {
+    const auto settings = Vexlin::GetGameSettings();
+    return !settings || !settings->gameplaySettings || settings->gameplaySettings->audioEnabled;
+}
+
+void AudioEnabledChecker::OnCreate() {
+    m_soundUiAnimator->PlayAnimation(CheckIsEnabled() ? PopUpSettings::ANIM_ON : PopUpSettings::ANIM_OFF);
+}
+
+} // namespace VXUserInterface

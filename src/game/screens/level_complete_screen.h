@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/screens/screen.h"
+#include "game/widgets/video_earnings_buttons.h"
+
+class PrizeBoxKeyCell;
+
+/// The results of a fight: pays its coins, gives a key when one is due, and moves the game on.
+class LevelCompleteScreen : public UI::Screen {
+public:
+    enum class LevelCompleteStatus { PIP_FAIL, PIP_WIN, LEVEL_COMPLETE };
+    using ButtonType = VideoEarningsButtons::ButtonTypePressed;
+
+    static constexpr std::string_view ANIM_LEVELWIN_INTRO = "LevelWin-Intro";
+    static constexpr std::string_view ANIM_LEVELLOST_INTRO = "LevelLost-Intro";
+    static constexpr std::string_view ANIM_STAGECOMPLETE_INTRO = "StageComplete-Intro";
+    static constexpr std::string_view ANIM_LEVELWIN_OUTRO = "LevelWin-Outro";
+    static constexpr std::string_view ANIM_KEYREWARD_AWARDKEY = "KeyReward-AwardKey";
+
+    void Config(LevelCompleteStatus status);
+
+    // The first choice that is accepted settles the screen; later presses do nothing.
+    void OnCollectPressed() { Choose(ButtonType::COLLECT); }
+    void OnDoublePressed() { Choose(ButtonType::DOUBLE); }
+    void OnTriplePressed() { Choose(ButtonType::TRIPLE); }
+
+    // Animation events
+    void AnimEventTryShowKeyReward();
+    void LoadLevelBehindFade();
+
+    std::string GetNiceTryFlavour() const;
+
+    engine::Ref<engine::ui::Text> m_earningsText;
+    engine::Ref<VideoEarningsButtons> m_earningsButtons;
+    engine::Ref<engine::ui::Text> m_niceTryText;
+    std::vector<std::string> m_niceTryKeys;
+    std::vector<engine::Ref<PrizeBoxKeyCell>> m_keyCells;
+    engine::Ref<VXCore::UIAnimator> m_keyRewardAnim;
+    engine::Ref<engine::Object> m_keyRewardHolder;
+
+private:
+    void OnStart() override;
+
+    void PresentLoss();
+    void PresentWin();
+    void PlayIntro(std::string_view name);
+    void ShowKeys();
+    bool IsKeyFight() const;
+    void Choose(ButtonType type);
+    void PlayKeyAnim(engine::Action then);
+    void OnButtonSelection(ButtonType type);
+    void ContinueInFlow();
+
+    LevelCompleteStatus m_levelCompleteStatus = LevelCompleteStatus::PIP_FAIL;
+    int64_t m_moneyEarnt = 0;
+    bool m_introAnimFinished = false;
+    bool m_settled = false;
+};
+
+/// How the last fight ended; a loss until there has been one.
+class PreviousGameStats {
+public:
+    static void SetStatusOfLastGame(LevelCompleteScreen::LevelCompleteStatus status);
+    static LevelCompleteScreen::LevelCompleteStatus GetStatusOfLastGame();
+};
