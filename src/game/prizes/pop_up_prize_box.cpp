@@ -52,6 +52,7 @@ PopUpPrizeBox::Prize PopUpPrizeBox::OpenNext() {
 
     m_keys[m_keyIndex--]->UseKey();
     if (m_keyIndex < 0) {
+        m_hint->SetActive(false);
         m_closeButton->SetActive(false);
         m_closeDelay = Run(m_numberOfRewardVideosWatched < MAX_REWARD_VIDEOS ? OfferMoreKeys() : CloseByItself());
     }
@@ -83,6 +84,7 @@ void PopUpPrizeBox::OnVideoWatched() {
     ++m_numberOfRewardVideosWatched;
     m_moreKeys->SetActive(false);
     m_closeButton->SetActive(false);
+    m_hint->SetActive(true);
     m_keyIndex = NUMBER_OF_KEYS - 1;
     for (const auto& key : m_keys) key->ShowKey();
 }

@@ -32,6 +32,8 @@ public:
     engine::Template m_key;
     engine::Ref<engine::Object> m_cellGrid;
     engine::Ref<engine::Object> m_keyGrid;
+    /// Shown while there are keys to spend.
+    engine::Ref<engine::Object> m_hint;
     engine::Ref<engine::Object> m_moreKeys;
     engine::Ref<VXCore::UIAnimator> m_moreKeysAnim;
     engine::Ref<engine::Object> m_closeButton;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/ui/ui_animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 class PopUpPrizeBox;
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view ANIM_TOP_PRIZE_OPEN = "PrizeChestCell-TopPrizeOpen";
 
     engine::Ref<VXCore::UIAnimator> m_anim;
+    engine::Ref<engine::ui::Button> m_button;
     engine::Ref<engine::ui::Text> m_prizeAmount;
     engine::Ref<engine::ui::Image> m_prizeImage;
 
