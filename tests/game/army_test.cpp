@@ -1,0 +1,143 @@
+#include "battle/gameplay_events.h"
+#include "content/rewards/formations.h"
+#include "game/cosmetics/cosmetic_manager.h"
+#include "game/cosmetics/formation_manager.h"
+#include "game/progress/friendly_player_manager.h"
+#include "game/progress/game_progress_manager.h"
+#include "game/progress/simple_bank.h"
+#include "game/save/game_buckets.h"
+#include "game/upgrades/project_upgrade_manager.h"
+#include "game/upgrades/upgrade_names.h"
+#include "settings/game_settings_events.h"
+#include "support/play_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ArmyTest : public PlayTest {
+protected:
+    ArmyTest() { StartAtHome(); }
+
+    static std::string WeaponLevels() {
+        std::string levels;
+        for (int i = 0; i < ProjectUpgradeManager::GetArmyNumber(); ++i) {
+            levels += std::to_string(Vexlin::GetInt(BucketUpgrades::ARMY_WEAPONS, 0, std::to_string(i)));
+        }
+        return levels;
+    }
+    static void AnnounceSettings() { VXGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent(); }
+    static FormationManager& Formations() { return *FormationManager::Instance(); }
+    static CosmeticManager& Cosmetics() { return *CosmeticManager::Instance(); }
+};
+
+TEST_F(ArmyTest, EachWeaponPurchaseRearmsAShareAndRecruitsGetTheNewest) {
+    Settings().gameplaySettings->unitsUpgradedByWeapon = 3;
+    Grant(UpgradeNames::ARMY_SIZE, 7 - ProjectUpgradeManager::GetArmyNumber());
+    Grant(UpgradeNames::WEAPON, 1);
+    EXPECT_EQ(WeaponLevels(), "1110000");
+    Grant(UpgradeNames::ARMY_SIZE, 1);
+    EXPECT_EQ(WeaponLevels(), "11100001");
+    Grant(UpgradeNames::WEAPON, 3);
+    EXPECT_EQ(WeaponLevels(), "22211111");
+
+    Settings().gameplaySettings->unitsUpgradedByWeapon = 0;
+    Grant(UpgradeNames::WEAPON, 1);
+    EXPECT_EQ(WeaponLevels(), "55555555");
+}
+
+TEST_F(ArmyTest, UnitsAreOfferedInTurnUntilThePlayerHasEnough) {
+    auto& offers = *Settings().gameplaySettings->extraUnitsSettings;
+    offers.levelsToOfferUpgrade = {0, 5, 9};
+    offers.orderOfUpgrades = {0, 1};
+    offers.maxNumberOfCavalryForPlayer = 2;
+    FriendlyPlayerManager& army = *FriendlyPlayerManager::Instance();
+    for (const auto& [fightsWon, unit] : {std::pair(0, "cavalry"), {4, ""}, {5, "archer"}, {9, "cavalry"}}) {
+        EXPECT_EQ(army.GetClientIDOfUnitAtLevel(fightsWon), unit);
+    }
+
+    Vexlin::SetInt(BucketGameplay::NUM_REWARDED_UNITS, 2, "cavalry");
+    army.CheckNextUnlock();
+    EXPECT_THAT(drive::PopUpNames(), IsEmpty());
+    offers.maxNumberOfCavalryForPlayer = 3;
+    army.CheckNextUnlock();
+    EXPECT_THAT(drive::PopUpNames(), ElementsAre("PopUpRewardUnit"));
+
+    offers.orderOfUpgrades = {};
+    EXPECT_EQ(army.GetClientIDOfUnitAtLevel(5), "");
+}
+
+TEST_F(ArmyTest, TheAuthoredFormationsAreInTheOrderOfTheBuiltInSettings) {
+    std::vector<std::string> authored;
+    for (const CosmeticData& cosmetic : content::FormationCosmetics()) authored.push_back(cosmetic.clientID);
+    EXPECT_EQ(authored, CosmeticManager::SortCosmeticOrder());
+    EXPECT_EQ(Formations().GetCurrentFormationClientID(), authored.front());
+    EXPECT_TRUE(Formations().HasUnlockedFormation(authored.front()));
+    EXPECT_EQ(Formations().NumberOfFormationsUnlocked(), 1);
+}
+
+TEST_F(ArmyTest, CyclingSkipsLockedFormationsAndARestartAnnouncesTheSelectedOne) {
+    const auto ids = CosmeticManager::SortCosmeticOrder();
+    // As an older save has them.
+    Vexlin::SetList(BucketUpgrades::UNLOCKED_FORMATIONS, std::vector{ids[3], ids[6]});
+    Quit();
+    StartAtHome();
+
+    std::vector<std::string> announced;
+    const auto listening = GameplayEvents::FormationChanged.Listen([&](auto id) { announced.push_back(id); });
+    for (int i = 0; i < 4; ++i) Formations().FormationChanged();
+    Quit();
+    StartAtHome();
+    EXPECT_THAT(announced, ElementsAre(ids[3], ids[6], ids[0], ids[3], ids[3]));
+
+    Vexlin::SetInt(BucketUpgrades::FORMATION_INDEX, 99);
+    EXPECT_EQ(Formations().GetCurrentFormationClientID(), ids.back());
+}
+
+TEST_F(ArmyTest, WithoutThePrizeBoxFormationsAreOfferedByLevelOneAtATime) {
+    Settings().gameplaySettings->prizeBoxSettings = nullptr;
+    AnnounceSettings();
+    Formations().CheckNextUnlock();
+    EXPECT_THAT(drive::PopUpNames(), IsEmpty());
+
+    GameProgressManager::Instance()->OverrideLevel(1000);
+    Formations().CheckNextUnlock();
+    Hammer("ClaimButton");
+    EXPECT_EQ(Formations().NumberOfFormationsUnlocked(), 2);
+    EXPECT_TRUE(Formations().HasUnlockedFormation(Settings().formationSettings->formations[1].formationClientID));
+}
+
+TEST_F(ArmyTest, CosmeticsDroppedByOneSettingsUpdateReturnWithTheNext) {
+    auto& order = Settings().gameplaySettings->cosmeticSettings->cosmeticOrder;
+    const auto all = order;
+    Formations().UnlockFormation(all[1].clientID);
+    Formations().UnlockFormation(all[5].clientID);
+    order.resize(2);
+    order[0].order = 99;
+    AnnounceSettings();
+    EXPECT_EQ(Cosmetics().GetNextCosmeticID(), all[1].clientID);
+    EXPECT_EQ(Cosmetics().GetPreviousCosmeticID(), all[0].clientID);
+    Cosmetics().UnlockItemWithClientID(all[7].clientID, true);
+    EXPECT_THAT(m_log.Text(), testing::HasSubstr(all[7].clientID + "  is not a valid unlock id"));
+
+    order = all;
+    AnnounceSettings();
+    EXPECT_EQ(Cosmetics().GetAllCosmeticsInGame(false).size(), all.size());
+    Cosmetics().CycleForwardsThroughCosmetics();
+    EXPECT_EQ(Cosmetics().GetClientIDOfCurrentCosmetic(), all[0].clientID);
+}
+
+TEST_F(ArmyTest, TheBankRefusesWhatItCannotPayAndNeverWraps) {
+    SimpleBank& bank = *SimpleBank::Instance();
+    bank.OverrideMoney(10);
+    EXPECT_FALSE(bank.Purchase(11));
+    EXPECT_TRUE(bank.Purchase(10));
+    bank.Purchase(INT64_MIN);
+    EXPECT_EQ(bank.Money(), 0);
+    for (int i = 0; i < 2; ++i) bank.AddMoney(INT64_MAX);
+    m_game->Wait(1);
+    EXPECT_EQ(bank.Money(), INT64_MAX);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "game/cosmetics/formation_manager.h"
+#include "game/prizes/prize_manager.h"
+#include "game/save/game_buckets.h"
+#include "game/upgrades/upgrade_manager.h"
+#include "support/play_test.h"
+
+namespace {
+
+using Keys = BucketGameplaySubmodule;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OfflineEarningsTest : public PlayTest {
+protected:
+    OfflineEarningsTest() {
+        StartAtHome();
+        Grant(UpgradeNames::OFFLINE_EARNINGS, 2);
+    }
+
+    void Leave(double seconds) {
+        m_game->Pause();
+        platform::Get().m_clock.Shift(seconds);
+        m_game->Resume();
+    }
+    static bool Offered() { return drive::IsShowing("OfflineEarningsPopUp"); }
+    static int64_t PayFor(int64_t minutes) {
+        return std::lrint(UpgradeManager::Instance()->GetValue(UpgradeNames::OFFLINE_EARNINGS)) * minutes;
+    }
+    static const auto& Limits() { return *Settings().upgrades->offlineUpgradeSettings; }
+};
+
+TEST_F(OfflineEarningsTest, AnHourAwayPaysOnce) {
+    Leave(3600);
+    Leave(3600);
+    ASSERT_THAT(drive::PopUpNames(), ElementsAre("OfflineEarningsPopUp"));
+    Hammer("CollectButton");
+    ReturnHome();
+    EXPECT_EQ(Coins(), PayFor(60));
+
+    Leave(1);
+    EXPECT_FALSE(Offered());
+}
+
+TEST_F(OfflineEarningsTest, AGameKilledWhilePausedPaysOnItsNextStart) {
+    m_game->Pause();
+    m_settings.m_platform.m_clock = platform::Get().m_clock;
+    m_settings.m_platform.m_clock.Shift(3600);
+    Start();
+    m_game->Until("OfflineEarningsPopUp");
+    ReturnHome();
+    EXPECT_EQ(Coins(), PayFor(60));
+
+    Quit();
+    StartAtHome();
+    EXPECT_EQ(Coins(), PayFor(60));
+}
+
+TEST_F(OfflineEarningsTest, OnlyTimeWithinTheLimitsPays) {
+    for (const double seconds : {-3600.0, Limits().minTimeAway / 1000.0 - 1}) {
+        Leave(seconds);
+        EXPECT_FALSE(Offered()) << seconds;
+    }
+
+    Leave(1e8);
+    m_game->Wait(0.5);
+    m_game->Back();
+    m_game->Wait(0.5);
+    ASSERT_FALSE(Offered());
+    Leave(1e8);
+    ASSERT_TRUE(Offered()) << "a pop-up that was dismissed must not block the next";
+    ReturnHome();
+    EXPECT_EQ(Coins(), PayFor(Limits().maxTimeAway / 60000));
+}
+
+class PrizeBoxTest : public PlayTest {
+protected:
+    PrizeBoxTest() {
+        StartAtHome();
+        Rules().prizeOrder = {10, 20, 30, 40};
+        Rules().repeatLastXPrizeOrder = 2;
+        Rules().prizeOrderScalar = 1;
+        Rules().cosmeticUnlockOrder = {1};
+        Rules().forceCosmeticAfterX = 5;
+    }
+
+    static VXGameSettings::PrizeBoxSettings& Rules() { return *Settings().gameplaySettings->prizeBoxSettings; }
+    static FormationManager& Formations() { return *FormationManager::Instance(); }
+
+    static bool OpenWithKeys(int keys) {
+        Vexlin::SetInt(Keys::PRIZE_BOX_KEYS, keys);
+        return PrizeManager::TryDoUnlockFlow();
+    }
+    void OpenChests(std::initializer_list<int> chests) {
+        for (const int chest : chests) Hammer("Chest" + std::to_string(chest), 2);
+    }
+    void Leave() {
+        m_game->RunUntil([] { return drive::PopUpNames().size() == 1; });
+        Hammer("CloseButton");
+        m_game->Until("PlayButton");
+    }
+};
+
+TEST_F(PrizeBoxTest, TheTopPrizeIsAFormationThatCanBeChosenAndSurvivesARestart) {
+    EXPECT_FALSE(OpenWithKeys(2));
+    EXPECT_FALSE(drive::CanPress("FormationButton"));
+    const std::string prize = PrizeManager::GetNextUnlock()->clientID;
+    ASSERT_TRUE(OpenWithKeys(5));
+    EXPECT_FALSE(PrizeManager::TryDoUnlockFlow());
+
+    OpenChests({7, 0});
+    EXPECT_THAT(drive::PopUpNames(), Contains("PopUpCosmeticUnlock"));
+    OpenChests({4, 5});
+    Leave();
+    EXPECT_EQ(Coins(), 10 + 30) << "the fourth chest had no key, and closing pays once";
+    EXPECT_EQ(PrizeManager::GetKeyCount(), 0);
+    EXPECT_THAT(PrizeManager::GetNextUnlocks(), ElementsAre(80, 60, 80, 60, 80, 60, 80, 60, 80));
+
+    EXPECT_NE(Formations().GetCurrentFormationClientID(), prize);
+    EXPECT_TRUE(Formations().DoesHaveNewFormations());
+    m_game->Press(drive::FindControl("FormationButton").m_centre);
+    EXPECT_EQ(Formations().GetCurrentFormationClientID(), prize);
+
+    Quit();
+    StartAtHome();
+    EXPECT_EQ(Formations().GetCurrentFormationClientID(), prize);
+    EXPECT_FALSE(Formations().DoesHaveNewFormations());
+}
+
+TEST_F(PrizeBoxTest, AVisitWithoutATopPrizeForcesOneOnTheNext) {
+    Rules().cosmeticUnlockOrder = {};
+    Rules().forceCosmeticAfterX = 1;
+    OpenWithKeys(3);
+    OpenChests({0, 1, 2});
+    Leave();
+    EXPECT_EQ(Formations().NumberOfFormationsUnlocked(), 1);
+
+    Rules().cosmeticUnlockOrder = {2};
+    OpenWithKeys(3);
+    OpenChests({0, 1, 2});
+    Leave();
+    EXPECT_EQ(Formations().NumberOfFormationsUnlocked(), 2);
+    EXPECT_EQ(Coins(), 10 + 20 + 30 + 60 + 80);
+    EXPECT_EQ(Vexlin::GetInt(Keys::VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC, -1), 0);
+}
+
+TEST_F(PrizeBoxTest, OddSettingsPayCoinsAndNeverWrap) {
+    auto& order = Settings().gameplaySettings->cosmeticSettings->cosmeticOrder;
+    order.resize(2);
+    order[1].clientID = "no such formation";
+    Rules().prizeOrderScalar = 1e30f;
+    OpenWithKeys(3);
+    OpenChests({0, 1, 2});
+    Leave();
+    EXPECT_EQ(Coins(), INT32_MAX);
+
+    Rules().prizeOrder = {};
+    EXPECT_THAT(PrizeManager::GetNextUnlocks(), testing::Each(0));
+}
+
+TEST_F(PrizeBoxTest, KeysComeOnMultiplesOfTheSetting) {
+    const auto levelsWithKeys = [](int every) {
+        Rules().giveKeyEveryX = every;
+        std::vector<int> levels;
+        for (int level = 0; level <= 6; ++level) {
+            if (PrizeManager::WillLevelGiveKey(level)) levels.push_back(level);
+        }
+        return levels;
+    };
+    EXPECT_THAT(levelsWithKeys(3), ElementsAre(3, 6));
+    EXPECT_THAT(levelsWithKeys(-2), ElementsAre(2, 4, 6));
+    EXPECT_THAT(levelsWithKeys(0), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#include "support/play_test.h"
+
+#include "game/upgrades/upgrade_manager.h"
+
+void PlayTest::StartAtHome() {
+    Start();
+    ReturnHome();
+}
+
+void PlayTest::Grant(const std::string& upgrade, int levels) {
+    for (int i = 0; i < levels; ++i) {
+        UpgradeManager::Instance()->Upgrade(upgrade, false);
+        m_game->Wait(0.1);
+    }
+    ReturnHome();
+}
+
+void PlayTest::Fight() {
+    Tap("PlayButton");
+    m_game->Until("CollectButton");
+    // The screen ignores presses during its intro.
+    m_game->Wait(2);
+}
+
+void PlayTest::Hammer(const std::string& control, int times) {
+    m_game->Until(control);
+    const engine::Vec2 centre = drive::FindControl(control).m_centre;
+    for (int i = 0; i < times; ++i) m_game->Press(centre);
+}

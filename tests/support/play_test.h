@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/facade/vexlin.h"
+#include "drive/autoplay.h"
+#include "settings/game_settings.h"
+#include "support/game_test.h"
+
+/// The whole game, for tests that begin on the start screen.
+class PlayTest : public GameTest {
+protected:
+    /// Starts the game, or kills and restarts it, and dismisses whatever stands before the start screen.
+    void StartAtHome();
+    void ReturnHome() { drive::Autoplay(*m_game, 0, false); }
+    /// Raises an upgrade free of charge.
+    void Grant(const std::string& upgrade, int levels);
+    /// From the start screen to the results screen, ready to be collected.
+    void Fight();
+    /// Presses where the control is, `times` times in quick succession.
+    void Hammer(const std::string& control, int times = 3);
+
+    static int64_t Coins() { return drive::GetStanding().m_coins; }
+    /// The settings in force, which a test may change.
+    static VXGameSettings::GameSettings& Settings() { return *Vexlin::GetGameSettings(); }
+};
