@@ -44,8 +44,8 @@ void Bootstrap::InitCore() {
     InitLocalPushNotification();
     InitCoreUI();
     InitNetworkManager();
-    Keystone::Instance().InitialiseCoreKeystone(
-        {&m_saveDataManager, &m_useStatsManager, m_deviceSettingsManager, &m_localPushNotification});
+    Keystone::Instance().InitialiseCoreKeystone({&m_saveDataManager, &m_useStatsManager, m_deviceSettingsManager,
+                                                 &m_localPushNotification, &m_coreUI, &m_networkSettingsManager});
     // No resume is reported at launch, yet a launch begins a session.
     m_useStatsManager.HandlePause(false);
 }
@@ -68,13 +68,20 @@ void Bootstrap::InitLocalPushNotification() {
     m_localPushNotification.Initialise();
 }
 
-void Bootstrap::InitCoreUI() {}
+void Bootstrap::InitCoreUI() {
+    m_coreUI.Initialise(m_coreUIInterface.Get());
+}
 
-void Bootstrap::InitNetworkManager() {}
+void Bootstrap::InitNetworkManager() {
+    m_networkSettingsManager.Initialise(m_coreUIInterface.Get());
+}
 
 void Bootstrap::InitServer() {}
 
-void Bootstrap::InitLocalisation() {}
+void Bootstrap::InitLocalisation() {
+    m_textManager.Initialise();
+    Keystone::Instance().InitialiseLocalisationKeystone({&m_textManager});
+}
 
 void Bootstrap::InitGameSettings() {}
 

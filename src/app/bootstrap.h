@@ -5,8 +5,10 @@
 
 #include "core/audio/audio_interface.h"
 #include "core/device/local_push_notification.h"
+#include "core/localisation/text_manager.h"
 #include "core/save/save_data_interface.h"
 #include "core/stats/use_stats_manager.h"
+#include "core/ui/network_settings_manager.h"
 #include "engine/scene/object.h"
 
 namespace VXCore {
@@ -18,6 +20,7 @@ class DeviceSettingsManager;
 class Bootstrap : public engine::Component {
 public:
     // The hooks through which the scene supplies each service's data.
+    engine::Ref<CoreUIInterface> m_coreUIInterface;
     engine::Ref<SaveDataInterface> m_saveDataInterface;
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
 
@@ -65,6 +68,9 @@ private:
     UseStatsManager m_useStatsManager;
     engine::Ref<DeviceSettingsManager> m_deviceSettingsManager;
     LocalPushNotification m_localPushNotification;
+    CoreUI m_coreUI;
+    NetworkSettingsManager m_networkSettingsManager;
+    VXLocalisation::TextManager m_textManager;
     VXAudio::AudioManager m_audioManager;
 };
 

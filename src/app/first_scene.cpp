@@ -2,6 +2,7 @@
 
 #include "app/bootstrap.h"
 #include "content/sounds/sound_list.h"
+#include "content/ui/core_pop_ups.h"
 #include "engine/scene/template.h"
 #include "game/save/project_save_data_interface.h"
 
@@ -12,6 +13,9 @@ using engine::Object;
 
 void AddHooks(VXCore::Bootstrap& bootstrap) {
     Object& object = bootstrap.Owner();
+
+    bootstrap.m_coreUIInterface = object.Add<VXCore::CoreUIInterface>();
+    content::BuildCoreUI(*bootstrap.m_coreUIInterface);
 
     bootstrap.m_saveDataInterface = object.Add<ProjectSaveDataInterface>();
 

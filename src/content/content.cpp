@@ -1,7 +1,11 @@
 #include "content/content.h"
 
+#include "content/ui/core_pop_ups.h"
+
 namespace content {
 
-void RegisterContent([[maybe_unused]] engine::World& world) {}
+void RegisterContent(engine::World& world) {
+    RegisterSettingsPopUp(world);
+}
 
 } // namespace content

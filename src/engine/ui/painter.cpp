@@ -55,6 +55,13 @@ void Painter::Polygon(Vec2 centre, std::span<const Vec2> corners, Colour middle,
     Fan(centre, middle, rim);
 }
 
+void Painter::Beam(Vec2 source, Vec2 left, Vec2 right, Colour colour) {
+    UseBitmap(m_fonts.Atlas());
+    Emit(source, m_fonts.WhiteUv(), colour);
+    Emit(left, m_fonts.WhiteUv(), Clear(colour));
+    Emit(right, m_fonts.WhiteUv(), Clear(colour));
+}
+
 void Painter::Fan(Vec2 centre, Colour middle, std::span<const Rim> rim) {
     UseBitmap(m_fonts.Atlas());
     const Vec2 white = m_fonts.WhiteUv();

@@ -22,6 +22,8 @@ public:
     }
     /// Anticlockwise corners, each of which can be seen from `centre`. The colour runs from there to the edge.
     void Polygon(Vec2 centre, std::span<const Vec2> corners, Colour middle, Colour edge);
+    /// A triangle that fades from `source` to nothing at its far edge.
+    void Beam(Vec2 source, Vec2 left, Vec2 right, Colour colour);
     /// With no bitmap, plain colour.
     void Picture(const BitmapPtr& bitmap, Vec2 min, Vec2 max, Vec2 uvTopLeft, Vec2 uvBottomRight, Colour colour);
     /// `pen` is on the baseline. With an `outline`, draws the stroke around the glyph instead.
