@@ -2,6 +2,7 @@
 
 #include "core/facade/vexlin.h"
 #include "core/save/service_buckets.h"
+#include "core/ui/pop_up_base.h"
 #include "core/utils/application.h"
 #include "core/utils/time_utils.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,24 @@ using TimeUtils::GetEpochTimeMills;
 /// Saved figures may be anything after an edit or a damaged write, so sums of them wrap.
 int64_t Sum(uint64_t a, uint64_t b) {
     return static_cast<int64_t>(a + b);
+}
+
+struct VisibleAnalyticItem {
+    int m_sortOrder;
+    std::string m_itemName;
+};
+
+/// Names the pop-up and the screen that the player was looking at.
+void AddTopmostItems(const engine::Object& coreCanvas, std::vector<VXAnalytics::Param>& params) {
+    std::optional<VisibleAnalyticItem> popUp, screen;
+    for (const engine::Object* child : coreCanvas.Children()) {
+        const auto* canvas = SceneObjectExtensions::GetComponentInSelfOrFirstParent<engine::ui::Canvas>(*child);
+        if (!child->IsActive() || !canvas) continue;
+        auto& best = child->Get<PopUpBase>() ? popUp : screen;
+        if (!best || canvas->m_sortOrder >= best->m_sortOrder) best = {canvas->m_sortOrder, child->m_name};
+    }
+    if (popUp) params.push_back({"pop_up_name", popUp->m_itemName});
+    if (screen) params.push_back({"screen_name", screen->m_itemName});
 }
 
 } // namespace
@@ -114,6 +133,7 @@ std::vector<VXAnalytics::Param> UseStatsManager::SessionLengthParams() const {
                                            {"end_time", now},
                                            {"session_length", length},
                                            {"ad_showing", keystone.Ads().IsAdShowing()}};
+    if (const engine::Object* canvas = keystone.Core().GetCanvas()) AddTopmostItems(*canvas, params);
     return params;
 }
 

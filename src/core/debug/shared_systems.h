@@ -1,0 +1,53 @@
+#pragma once
+
+namespace VXCore::SharedSystems {
+
+/// The log channels, as `Debugger` takes them.
+enum Systems {
+    SERVER,
+    OS_MESSAGES,
+    HTTP_REQUEST,
+    HTTP_RESPONSE,
+    HTTP_PRETTY_RESPONSE,
+    SERVER_OBJECT,
+    SERVER_CACHE,
+    ANALYTICS,
+    UA_ANALYTICS,
+    AUDIO,
+    SCREEN_MANAGER,
+    POPUP_MANAGER,
+    DRAG_AND_DROP,
+    QUEST,
+    UIIMAGE_PICKER,
+    CAMERA_FEED,
+    CORE,
+    WEB_IMAGE,
+    SOCIAL_HELPER,
+    MARKET,
+    ADS,
+    GDPR,
+    TEXT_MANAGER,
+    UPGRADES_SERVER,
+    ATTRIBUTION,
+    DEBUG_UTILS,
+    MENU_MEDIATOR,
+    NOTIFICATIONS,
+    SAVE_DATA,
+    GAME_RECORDING,
+    CROSS_PROMOTION,
+    GAME_SETTINGS,
+    MUTATION_HISTORY,
+    SPECIAL_OFFER,
+    XPSYSTEM,
+    ECONOMY,
+    THEME_MANAGER,
+    NETWORK_MANAGER,
+    SUBSCRIPTIONS,
+    PLAYER,
+    HAPTICS,
+    FORCE_AB_TEST,
+    CLIENT_AB,
+    MAX_SYSTEMS
+};
+
+} // namespace VXCore::SharedSystems

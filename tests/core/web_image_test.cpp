@@ -1,0 +1,144 @@
+#include "core/images/web_image.h"
+
+#include <httplib.h>
+
+#include "core/behaviour/base_behaviour.h"
+#include "engine/render/bitmap.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using VXCore::WebImage;
+
+/// Serves a picture 3 pixels wide under every name but "missing", "garbage" and "stalled".
+class WebImageTest : public EngineTest {
+protected:
+    WebImageTest() {
+        m_server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            ++m_downloads;
+            if (request.path == "/stalled") m_ending.wait(false);
+            if (request.path == "/missing") response.status = 404;
+            response.set_content(request.path == "/garbage" ? "garbage" : m_png, "image/png");
+        });
+        m_server.set_keep_alive_max_count(1);
+        m_settings.m_config.m_imageBaseUrl =
+            fmt::format("http://127.0.0.1:{}/", m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::yield();
+        Restart();
+    }
+
+    ~WebImageTest() override {
+        m_ending = true;
+        m_ending.notify_all();
+        m_server.stop();
+        m_thread.join();
+    }
+
+    WebImage::SuccessCallback OnSuccess() {
+        return [this](const WebImage::ServerImage& image) {
+            EXPECT_EQ(image.m_texture->m_width, 3);
+            m_held = image.m_texture;
+            m_heard.push_back(image.m_isCached ? "memory" : "loaded");
+        };
+    }
+
+    WebImage::FailedCallback OnFailure() {
+        return [this](const std::string& reason) { m_heard.push_back(reason); };
+    }
+
+    void Request(const std::string& url, const std::string& key = "key", float timeout = WebImage::NO_TIMEOUT) {
+        WebImage::Request(url, OnSuccess(), OnFailure(), {}, key, timeout);
+    }
+
+    /// Lets every load end, and gives what the callbacks heard since the last time.
+    std::vector<std::string> Settle() {
+        Frames(5);
+        EXPECT_TRUE(RunUntil([&] { return !m_platform->IsBusy(); }));
+        Frames(5);
+        return std::exchange(m_heard, {});
+    }
+
+    std::vector<std::string> LoadAfresh(const std::string& url) {
+        m_held.reset();
+        Request(url);
+        return Settle();
+    }
+
+    platform::Path CacheFile(const std::string& name) const {
+        const uint64_t code = WebImage::GetHashCodeInt64(m_settings.m_config.m_imageBaseUrl + name);
+        return m_platform->m_directory.Cache() / fmt::format("CACHE{}", code);
+    }
+
+    const std::string m_png = engine::EncodePng(engine::Bitmap(3, 2));
+    httplib::Server m_server;
+    std::thread m_thread;
+    std::atomic<int> m_downloads = 0;
+    std::atomic<bool> m_ending = false;
+    engine::BitmapPtr m_held;
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(WebImageTest, APictureIsDownloadedOnceAndAgainWhenItsFileIsStaleOrDamaged) {
+    EXPECT_THAT(LoadAfresh("a.png"), ElementsAre("loaded"));
+    EXPECT_EQ(platform::ReadFile(CacheFile("a.png")), m_png);
+    Request(m_settings.m_config.m_imageBaseUrl + "a.png");
+    EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre("memory"));
+
+    m_platform->m_clock.Shift(4319);
+    EXPECT_THAT(LoadAfresh("a.png"), ElementsAre("loaded"));
+    EXPECT_EQ(m_downloads, 1);
+
+    m_platform->m_clock.Shift(1);
+    EXPECT_THAT(LoadAfresh("a.png"), ElementsAre("loaded"));
+    EXPECT_EQ(m_downloads, 2);
+
+    platform::ReplaceFile(CacheFile("a.png"), m_png.substr(0, 20));
+    platform::SetLastWriteMillis(CacheFile("a.png"), m_platform->m_clock.EpochMillis());
+    EXPECT_THAT(LoadAfresh("a.png"), ElementsAre("loaded"));
+    EXPECT_EQ(platform::ReadFile(CacheFile("a.png")), m_png);
+}
+
+TEST_F(WebImageTest, FailuresAreReportedAndNotCached) {
+    EXPECT_THAT(LoadAfresh("missing"), ElementsAre(testing::HasSubstr("404")));
+    EXPECT_THAT(LoadAfresh("garbage"), ElementsAre("not an image"));
+
+    engine::Time().m_scale = 0;
+    Request("stalled", "key", 1);
+    RunFor(2);
+    EXPECT_THAT(m_heard, IsEmpty());
+    engine::Time().m_scale = 1;
+    RunFor(1.1);
+    EXPECT_THAT(Settle(), ElementsAre("timeout"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_platform->m_directory.Cache()));
+}
+
+TEST_F(WebImageTest, ADestroyedComponentHearsNothingEvenWhenItsKeyIsUsedAgain) {
+    auto& component = engine::CreateObject("Picture").Add<VXCore::BaseBehaviour>();
+    const auto unwanted = [](const auto&) { ADD_FAILURE() << "a cancelled load called back"; };
+    for (const char* url : {"a.png", "b.png", "missing"})
+        component.ImageRequest(url, unwanted, unwanted, unwanted, "key");
+    component.DestroyNow();
+    Request("a.png");
+    Request("a.png");
+    Request("c.png", "");
+
+    EXPECT_THAT(Settle(), ElementsAre("loaded"));
+    EXPECT_TRUE(platform::FileExists(CacheFile("b.png")));
+}
+
+TEST_F(WebImageTest, FileLoadsTakeTurnsAndCanBeCancelledWhileTheyWait) {
+    const std::string names = "abcdefg";
+    for (const char name : names) LoadAfresh({name});
+    m_held.reset();
+
+    for (const char name : names) Request({name}, {name});
+    EXPECT_THAT(m_heard, testing::SizeIs(WebImage::MAX_IO_OPERATIONS_PER_FRAME));
+    WebImage::CancelRequest("g");
+    EXPECT_THAT(Settle(), testing::SizeIs(6));
+    EXPECT_EQ(m_downloads, 7);
+}
+
+} // namespace
