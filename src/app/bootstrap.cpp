@@ -76,7 +76,13 @@ void Bootstrap::InitNetworkManager() {
     m_networkSettingsManager.Initialise(m_coreUIInterface.Get());
 }
 
-void Bootstrap::InitServer() {}
+void Bootstrap::InitServer() {
+    m_clientABTestSystem.Initialise(m_serverInterface.Get());
+    m_server.Initialise(m_serverInterface.Get());
+    Keystone::Instance().InitialiseServerKeystone({&m_server, &m_clientABTestSystem});
+    m_server.TryInitialiseForceABSystem();
+    m_playerHandler.Initialise(m_server, m_deviceSettingsManager, m_clientABTestSystem);
+}
 
 void Bootstrap::InitLocalisation() {
     m_textManager.Initialise();
@@ -146,6 +152,7 @@ void Bootstrap::OnPause(bool paused) {
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     m_useStatsManager.HandlePause(paused);
     m_saveDataManager.HandlePause(paused);
+    m_server.HandlePause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 

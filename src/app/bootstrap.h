@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "backend/player/player_handler.h"
+#include "backend/player/server_interface.h"
 #include "core/audio/audio_interface.h"
 #include "core/device/local_push_notification.h"
 #include "core/localisation/text_manager.h"
@@ -21,6 +23,7 @@ class Bootstrap : public engine::Component {
 public:
     // The hooks through which the scene supplies each service's data.
     engine::Ref<CoreUIInterface> m_coreUIInterface;
+    engine::Ref<VXServer::ServerInterface> m_serverInterface;
     engine::Ref<SaveDataInterface> m_saveDataInterface;
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
 
@@ -70,6 +73,9 @@ private:
     LocalPushNotification m_localPushNotification;
     CoreUI m_coreUI;
     NetworkSettingsManager m_networkSettingsManager;
+    VXServer::ClientABTestSystem m_clientABTestSystem;
+    VXServer::Server m_server;
+    VXServer::PlayerHandler m_playerHandler;
     VXLocalisation::TextManager m_textManager;
     VXAudio::AudioManager m_audioManager;
 };

@@ -1,6 +1,7 @@
 #include "app/first_scene.h"
 
 #include "app/bootstrap.h"
+#include "content/services/server_hook.h"
 #include "content/sounds/sound_list.h"
 #include "content/ui/core_pop_ups.h"
 #include "engine/scene/template.h"
@@ -16,6 +17,9 @@ void AddHooks(VXCore::Bootstrap& bootstrap) {
 
     bootstrap.m_coreUIInterface = object.Add<VXCore::CoreUIInterface>();
     content::BuildCoreUI(*bootstrap.m_coreUIInterface);
+
+    bootstrap.m_serverInterface = object.Add<VXServer::ServerInterface>();
+    content::BuildServerHook(*bootstrap.m_serverInterface);
 
     bootstrap.m_saveDataInterface = object.Add<ProjectSaveDataInterface>();
 

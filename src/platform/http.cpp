@@ -168,7 +168,7 @@ void HttpClient::Poll() {
 }
 
 bool HttpClient::IsBusy() const {
-    return !m_state->m_exchanges.empty();
+    return std::ranges::any_of(m_state->m_exchanges, [](const auto& entry) { return !entry.second.m_ended; });
 }
 
 std::string EscapeUrl(std::string_view text) {

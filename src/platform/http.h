@@ -50,6 +50,7 @@ public:
     void Transfer();
     /// Moves the exchanges on and calls back the finished ones. The engine does this each frame.
     void Poll();
+    /// Some exchange still waits for the network.
     bool IsBusy() const;
 
     /// Reachability, as the device reports it.

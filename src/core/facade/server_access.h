@@ -11,9 +11,9 @@
 namespace VXServer {
 
 class ClientABTestSystem;
-class Request;
 class ResponseObjectHandler;
 class Server;
+struct Request;
 
 /// Takes the table {"code", "status"[, "resources"]}.
 using ErrorCallback = std::function<void(const json::Table&)>;
@@ -26,10 +26,9 @@ namespace VXCore {
 struct ServerAccess {
     /// Gives the request's queue key. A cached answer is delivered before this returns. `cacheTimeout` is in
     /// milliseconds, `responseTimeout` in seconds or -1 for none.
-    std::string AddRequest(std::shared_ptr<VXServer::Request> request, const std::string& groupId,
-                           VXServer::ErrorCallback errorCallback, VXServer::ResponseCallback finishedCallback,
-                           VXServer::ResponseCallback cacheCallback = {}, int64_t cacheTimeout = 0,
-                           float responseTimeout = -1) const;
+    std::string AddRequest(VXServer::Request request, const std::string& groupId, VXServer::ErrorCallback errorCallback,
+                           VXServer::ResponseCallback finishedCallback, VXServer::ResponseCallback cacheCallback = {},
+                           int64_t cacheTimeout = 0, float responseTimeout = -1) const;
     void WriteOutCache() const;
     bool GetHasAuthPlayer() const;
     /// Empty until the back end has given one.

@@ -1,0 +1,89 @@
+#include "backend/cache/response_object_handler.h"
+#include "backend/client/envelope.h"
+#include "backend/client/server.h"
+#include "core/behaviour/routine_runner.h"
+#include "core/ui/pop_up_base.h"
+#include "core/utils/wait_for_threaded_task.h"
+
+namespace VXServer {
+namespace {
+
+constexpr float PROCESSING_PAUSE_SECONDS = 30;
+
+/// Tries the answer out in a cache of its own, where a bad one can replace nothing.
+bool IsUsable(const json::Table& resources, const Request& request, const ServerClock& clock) {
+    if (!request.m_isUsable) return true;
+    ServerCache scratch(clock);
+    return request.m_isUsable(ResponseObjectHandler(resources, scratch));
+}
+
+} // namespace
+
+engine::Routine Server::ProcessResponseRecieved(std::shared_ptr<const HTTP::Response> response, Item item) {
+    item->m_timeoutRoutine.Stop();
+    if (!item->IsActive()) co_return;
+    if (!m_queuePaused && CheckServerKnownErrors(response->m_status, *item)) co_return;
+
+    const auto envelope = std::make_shared<Envelope>(Envelope{.m_error = ErrorTable(NO_CODE_RETURNED, "Not decoded")});
+    const engine::Action decode = [envelope, response] { *envelope = Envelope::Open(*response); };
+    if (response->m_text.empty()) {
+        // Offline, every request ends here; that is not worth a thread.
+        decode();
+    } else {
+        const VXCore::WaitForThreadedTask task(decode);
+        co_await task.Wait();
+    }
+    if (item->IsActive()) ProcessEnvelope(std::move(*envelope), *item);
+}
+
+bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
+    switch (status) {
+        case PROCESSING:
+            PauseQueue();
+            VXCore::RoutineRunner::Instance()->Run(ProcessingPauseTicker());
+            item.m_status = QueueStatus::REPEAT;
+            return true;
+        case LIVE_REDIRECT_ERROR:
+            m_environment.StepDown();
+            item.m_status = QueueStatus::REPEAT;
+            return true;
+        // Nothing ends the pauses below: they last for the rest of the run.
+        case VERSION_ERROR: ProcessUpdateAvailable(); return true;
+        case MAINTENANCE_ERROR:
+        case SOFT_SERVER_MAINTENANCE:
+            PauseQueue();
+            item.m_status = QueueStatus::REPEAT;
+            return true;
+        case LOCKED: PauseQueue(); return true;
+        default: return false;
+    }
+}
+
+engine::Routine Server::ProcessingPauseTicker() {
+    co_await engine::RealSeconds(PROCESSING_PAUSE_SECONDS);
+    UnPauseQueue();
+}
+
+void Server::ProcessUpdateAvailable() {
+    PauseQueue();
+    if (m_delegate) VXCore::PopUpBase::ShowPopup<VXCore::PopUpBase>(m_delegate->GetForceUpgradePopUp());
+}
+
+void Server::ProcessEnvelope(Envelope envelope, QueueItem& item) {
+    if (envelope.m_time) m_clock.Follow(*envelope.m_time);
+    if (envelope.m_silent) item.m_callbacks.clear();
+    if (envelope.m_error) return item.Fail(*envelope.m_error);
+
+    const Request& request = item.m_request;
+    item.m_status = QueueStatus::FINISHED;
+    m_authDetails.m_freezeRequests = envelope.m_resources.At("extra_data").TableOrEmpty().Contains("freeze_requests");
+    if (IsFrozenFor(request)) return;
+    if (!IsUsable(envelope.m_resources, request, m_clock)) {
+        return item.Fail(ErrorTable(NO_CODE_RETURNED, "The answer holds nothing usable"));
+    }
+
+    const Answer answer = m_serverCache.CreateObjectHandler(std::move(envelope.m_resources), item);
+    for (const QueueCallbacks& caller : std::vector(item.m_callbacks)) Deliver(caller.m_finished, answer);
+}
+
+} // namespace VXServer

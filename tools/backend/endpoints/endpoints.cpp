@@ -1,0 +1,16 @@
+#include "backend/endpoints/endpoints.h"
+
+namespace devserver {
+
+std::span<const Endpoint> Endpoints() {
+    static constexpr Endpoint ENDPOINTS[] = {
+        {"POST", "users", Endpoint::OPEN, CreatePlayer},
+        {"GET", "users/*", Endpoint::SIGNED, GetPlayer},
+        {"PUT", "users/*", Endpoint::SIGNED, UpdatePlayer},
+        {"GET", "games-settings", Endpoint::SIGNED, GetSettings},
+        {"GET", "fraywork/levels", Endpoint::SIGNED, GetLevels},
+    };
+    return ENDPOINTS;
+}
+
+} // namespace devserver

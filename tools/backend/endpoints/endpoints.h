@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+
+#include "backend/store.h"
+
+namespace devserver {
+
+/// What an endpoint works with. One endpoint runs at a time, and the store is saved after it.
+struct Context {
+    Store& m_store;
+    /// What stood in place of the path's "*".
+    std::string m_object;
+    Json m_payload;
+    Json m_arguments;
+    /// The player whose hash was checked; empty for an open endpoint.
+    std::string m_playerId;
+};
+
+struct Endpoint {
+    enum Access { OPEN, SIGNED };
+
+    std::string_view m_method;
+    /// May end in "*", which stands for the rest of the path.
+    std::string_view m_path;
+    Access m_access;
+    Reply (*m_answer)(Context&);
+};
+
+std::span<const Endpoint> Endpoints();
+
+// players.cpp
+Reply CreatePlayer(Context& context);
+Reply GetPlayer(Context& context);
+Reply UpdatePlayer(Context& context);
+
+// game_documents.cpp
+Reply GetSettings(Context& context);
+Reply GetLevels(Context& context);
+
+} // namespace devserver
