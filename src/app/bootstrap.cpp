@@ -89,7 +89,10 @@ void Bootstrap::InitLocalisation() {
     Keystone::Instance().InitialiseLocalisationKeystone({&m_textManager});
 }
 
-void Bootstrap::InitGameSettings() {}
+void Bootstrap::InitGameSettings() {
+    m_gameSettingsManager.Initialise(m_gameSettingsInterface.Get());
+    Keystone::Instance().InitialiseGameSettingsKeystone({&m_gameSettingsManager});
+}
 
 void Bootstrap::InitAnalytics() {}
 

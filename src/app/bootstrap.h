@@ -12,6 +12,7 @@
 #include "core/stats/use_stats_manager.h"
 #include "core/ui/network_settings_manager.h"
 #include "engine/scene/object.h"
+#include "settings/game_settings_interface.h"
 
 namespace VXCore {
 
@@ -26,6 +27,7 @@ public:
     engine::Ref<VXServer::ServerInterface> m_serverInterface;
     engine::Ref<SaveDataInterface> m_saveDataInterface;
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
+    engine::Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
 
     /// The game's objects: off in the scene, and switched on in this order once every service exists.
     std::vector<engine::Ref<engine::Object>> m_sceneExecutionOrder;
@@ -77,6 +79,7 @@ private:
     VXServer::Server m_server;
     VXServer::PlayerHandler m_playerHandler;
     VXLocalisation::TextManager m_textManager;
+    VXGameSettings::GameSettingsManager m_gameSettingsManager;
     VXAudio::AudioManager m_audioManager;
 };
 

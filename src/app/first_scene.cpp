@@ -5,6 +5,7 @@
 #include "content/sounds/sound_list.h"
 #include "content/ui/core_pop_ups.h"
 #include "engine/scene/template.h"
+#include "game/hooks/game_server_interface.h"
 #include "game/save/project_save_data_interface.h"
 
 namespace app {
@@ -18,13 +19,16 @@ void AddHooks(VXCore::Bootstrap& bootstrap) {
     bootstrap.m_coreUIInterface = object.Add<VXCore::CoreUIInterface>();
     content::BuildCoreUI(*bootstrap.m_coreUIInterface);
 
-    bootstrap.m_serverInterface = object.Add<VXServer::ServerInterface>();
+    bootstrap.m_serverInterface = object.Add<GameServerInterface>();
     content::BuildServerHook(*bootstrap.m_serverInterface);
 
     bootstrap.m_saveDataInterface = object.Add<ProjectSaveDataInterface>();
 
     bootstrap.m_audioInterface = object.Add<VXAudio::AudioInterface>();
     content::BuildAudio(*bootstrap.m_audioInterface);
+
+    bootstrap.m_gameSettingsInterface = object.Add<VXGameSettings::GameSettingsInterface>();
+    bootstrap.m_gameSettingsInterface->m_gameSettingsScriptable = VXGameSettings::GameSettingsScriptable::LoadBuiltIn();
 }
 
 } // namespace

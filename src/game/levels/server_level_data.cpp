@@ -1,0 +1,67 @@
+#include "game/levels/server_level_data.h"
+
+#include "backend/player/server_events.h"
+#include "core/facade/vexlin.h"
+#include "platform/log.h"
+#include "settings/game_settings.h"
+
+using namespace GameRequests;
+
+namespace {
+
+template <class T>
+using Templates = std::map<std::string, std::shared_ptr<T>>;
+
+template <class T>
+Templates<T> ByObjectID(const VXServer::ResponseObjectHandler& answer) {
+    Templates<T> templates;
+    for (const auto& helper : answer.GetHelperObjects<T>()) templates.emplace(helper->objectID, helper);
+    return templates;
+}
+
+template <class T>
+std::shared_ptr<T> Find(const Templates<T>& templates, const std::string& objectID) {
+    const auto found = templates.find(objectID);
+    return found == templates.end() ? nullptr : found->second;
+}
+
+int RepeatedLevels() {
+    const auto settings = Vexlin::GetGameSettings();
+    return std::max(settings && settings->gameplaySettings ? settings->gameplaySettings->repeatLastXLevels : 0, 1);
+}
+
+} // namespace
+
+ServerLevelData::ServerLevelData() {
+    VXServer::ServerEvents::NewPlayer.Subscribe(*this, [this](const auto&) { FetchLevels(); });
+    FetchLevels();
+}
+
+void ServerLevelData::FetchLevels() {
+    m_levelServer = std::make_unique<LevelServer>(*this);
+    m_levelServer->GetLevels();
+}
+
+std::shared_ptr<Level> ServerLevelData::GetLevel(int index) const {
+    const int repeated = RepeatedLevels();
+    const int count = static_cast<int>(m_levels.size());
+    if (count == 0) return nullptr;
+    if (index >= count) index = count - repeated + (index - count) % repeated;
+    return m_levels[std::max(index, 0)];
+}
+
+std::shared_ptr<UnitTemplate> ServerLevelData::GetUnitTemplate(const std::string& objectID) const {
+    return Find(m_unitObjects, objectID);
+}
+
+std::shared_ptr<WeaponTemplate> ServerLevelData::GetWeaponTemplate(const std::string& objectID) const {
+    return Find(m_weaponObjects, objectID);
+}
+
+void ServerLevelData::GetLevelsSuccess(VXServer::ResponseObjectHandler& answer) {
+    auto levels = LevelsInOrder(answer);
+    if (levels.empty()) return platform::LogWarning("The level answer holds no usable level; the list stays as it was");
+    m_levels = std::move(levels);
+    m_unitObjects = ByObjectID<UnitTemplate>(answer);
+    m_weaponObjects = ByObjectID<WeaponTemplate>(answer);
+}

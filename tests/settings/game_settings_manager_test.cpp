@@ -1,0 +1,107 @@
+#include "settings/game_settings_manager.h"
+
+#include "core/facade/vexlin.h"
+#include "core/utils/time_utils.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_events.h"
+#include "support/game_test.h"
+#include "support/test_backend.h"
+
+namespace {
+
+using namespace VXGameSettings;
+
+constexpr auto ROUTE = "games-settings";
+
+class SettingsManagerTest : public GameTest {
+protected:
+    void StartOnline() {
+        m_backend.Configure(m_settings.m_platform.m_config);
+        Start();
+    }
+
+    /// Reads the settings, and runs until a fetch has been announced.
+    void AwaitUpdate() {
+        const int before = m_updates;
+        Vexlin::GetGameSettings();
+        ASSERT_TRUE(m_game->RunUntil([&] { return m_updates > before; }, 20));
+    }
+
+    static GameSettingsManager& Manager() { return *VXCore::Keystone::Instance().GameSettings().m_gameSettingsManager; }
+    static int Reward() { return Vexlin::GetGameSettings()->economySettings->baseRewardPerRound; }
+
+    void TearDown() override { Kill(); }
+
+    TestBackend m_backend;
+    int m_updates = 0;
+    int64_t m_updateTime = 0;
+    engine::Subscription m_subscription = GameSettingsEvents::GameSettingsUpdated.Listen([this] {
+        ++m_updates;
+        m_updateTime = VXCore::TimeUtils::GetEpochTimeMills();
+    });
+};
+
+TEST_F(SettingsManagerTest, AFreshInstallWithNoServerReadsTheBakedDocument) {
+    Start();
+    EXPECT_EQ(Vexlin::GetGameSettings()->objectID, "settings");
+    EXPECT_TRUE(Manager().HasSettings());
+    EXPECT_EQ(m_updates, 0);
+    EXPECT_FALSE(m_log.Contains("remote settings lack"));
+}
+
+TEST_F(SettingsManagerTest, AChangedSettingArrivesAndIsStillThereOfflineAfterAKill) {
+    m_backend.Change("settings", R"({"economySettings":{"baseRewardPerRound":777}})");
+    StartOnline();
+    AwaitUpdate();
+    EXPECT_EQ(Reward(), 777);
+
+    m_backend.Stop();
+    Start();
+    EXPECT_EQ(Reward(), 777);
+}
+
+TEST_F(SettingsManagerTest, AReadRefreshesOnlyAfterTenMinutes) {
+    StartOnline();
+    AwaitUpdate();
+    m_backend.Change("settings", R"({"economySettings":{"baseRewardPerRound":777}})");
+
+    const int64_t age = VXCore::TimeUtils::GetEpochTimeMills() - m_updateTime;
+    platform::Get().m_clock.Shift((GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY - age) / 1000.0 - 3);
+    Reward();
+    m_game->Wait(2);
+    EXPECT_NE(Reward(), 777);
+
+    m_game->Wait(2);
+    AwaitUpdate();
+    EXPECT_EQ(Reward(), 777);
+}
+
+TEST_F(SettingsManagerTest, AFailedFetchKeepsTheDocumentAndALaterReadTriesAgain) {
+    m_backend.Change("settings", R"({"economySettings":{"baseRewardPerRound":777}})");
+    m_backend.Force(ROUTE, devserver::Refuse(400, "no"));
+    StartOnline();
+    EXPECT_TRUE(m_game->RunUntil([] { return Reward() == 777; }, 20));
+    EXPECT_EQ(m_backend.Count(ROUTE), 2);
+}
+
+TEST_F(SettingsManagerTest, AFetchedDocumentWithoutASectionGetsTheBuiltInOneOnce) {
+    m_backend.Change("settings", R"({"abGroup":"b", "gameplaySettings":null, "upgrades":null, "playerLevels":[]})");
+    StartOnline();
+    AwaitUpdate();
+    const auto settings = Vexlin::GetGameSettings();
+    EXPECT_EQ(settings->abGroup, "b");
+    EXPECT_TRUE(settings->gameplaySettings && settings->upgrades && !settings->playerLevels.empty());
+
+    Manager().InvalidateSettings();
+    AwaitUpdate();
+    EXPECT_EQ(Vexlin::GetGameSettings(), settings);
+}
+
+TEST_F(SettingsManagerTest, AnotherGamesDocumentLeavesOursInPlace) {
+    m_backend.Change("settings", R"({"gameID":"other"})");
+    StartOnline();
+    AwaitUpdate();
+    EXPECT_EQ(Vexlin::GetGameSettings()->gameID, "fraywork");
+}
+
+} // namespace
