@@ -15,7 +15,8 @@ constexpr const char* SETTINGS_ID = "settings";
 
 void GameSettingsManager::Initialise(const IDelegate* hook) {
     VXServer::ServerEvents::NewPlayer.Subscribe(*this, [this](const auto&) { HandleNewPlayer(); });
-    m_server = std::make_unique<VXServer::GameSettingsServer>(static_cast<VXServer::GameSettingsServer::IDelegate&>(*this));
+    m_server =
+        std::make_unique<VXServer::GameSettingsServer>(static_cast<VXServer::GameSettingsServer::IDelegate&>(*this));
     if (hook) m_builtIn = hook->GetGameSettings();
     if (!m_builtIn) m_builtIn = std::make_shared<GameSettings>();
     m_gameSettings = m_builtIn;

@@ -10,8 +10,13 @@ namespace {
 
 /// Leaving one of these out means something: no cap, a feature off, or the general variant.
 constexpr std::string_view OPTIONAL_SECTIONS[] = {
-    "levelCapSettings",  "prizeBoxSettings",      "extraUnitsSettings",             "maxOfflineEarnings",
-    "adSettingsAndroid", "adsPlacementProviders", "forceConnectionSettingsAndroid",
+    "levelCapSettings",
+    "prizeBoxSettings",
+    "extraUnitsSettings",
+    "maxOfflineEarnings",
+    "adSettingsAndroid",
+    "adsPlacementProviders",
+    "forceConnectionSettingsAndroid",
 };
 /// The arrays that the game cannot run without. Any other may well be empty.
 constexpr std::string_view REQUIRED_ARRAYS[] = {"playerLevels", "worldFormations", "cosmeticOrder"};
@@ -43,7 +48,8 @@ bool FillIn(json::Table& fields, const json::Table& builtIn) {
 
 } // namespace
 
-std::shared_ptr<GameSettings> WithMissingSections(const std::shared_ptr<GameSettings>& received, GameSettings& builtIn) {
+std::shared_ptr<GameSettings> WithMissingSections(const std::shared_ptr<GameSettings>& received,
+                                                  GameSettings& builtIn) {
     json::Table fields = received->SaveFields();
     if (!FillIn(fields, builtIn.SaveFields())) return received;
     auto completed = std::make_shared<GameSettings>();
