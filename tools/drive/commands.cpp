@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/autoplay.h"
 #include "drive/observe.h"
 #include "engine/ui/ui_system.h"
 
@@ -62,7 +64,28 @@ void State(const Order& order) {
                                     {"x", std::lround(button.m_centre.x)},
                                     {"y", std::lround(button.m_centre.y)}});
     }
+    const Standing standing = GetStanding();
+    state["level"] = standing.m_level;
+    state["stage"] = standing.m_stage;
+    state["coins"] = standing.m_coins;
+    state["living"] = standing.m_living;
     state["objects"] = world.ObjectCount();
+}
+
+void PlayFights(const Order& order) {
+    const double count = Number(order[0]);
+    if (count != std::floor(count) || count > INT_MAX) throw Failure("the number of fights must be a whole number");
+    const bool videos = order.m_words.size() > 1 && Choice(order[1], Words{"videos"}) == 0;
+    Json& fights = order.m_answer["fights"] = Json::array();
+    for (const Fight& fight : Autoplay(order.m_driver, static_cast<int>(count), videos)) {
+        fights.push_back({{"level", fight.m_level},
+                          {"stage", fight.m_stage},
+                          {"won", fight.m_won},
+                          {"seconds", std::round(fight.m_seconds * 100) / 100},
+                          {"army", fight.m_army},
+                          {"enemies", fight.m_enemies},
+                          {"coins", fight.m_coins}});
+    }
 }
 
 void Calls(const Order& order) {
@@ -98,6 +121,7 @@ constexpr Command COMMANDS[] = {
     {"state", "", "what is on the screen, and how the game stands", State},
     {"calls", "", "what the device and the stand-ins were asked since last time", Calls},
     {"shot", "FILE", "draws the current frame to a PNG", [](const Order& o) { o.m_driver.Shot(o[0]); }},
+    {"autoplay", "N [videos]", "plays N fights by tapping, and ends on the start screen", PlayFights},
     {"quit", "", "as closing the window", [](const Order& o) { o.m_driver.Quit(); }},
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,21 @@ std::vector<std::string> PopUpNames();
 /// Whether that is the screen or an open pop-up.
 bool IsShowing(const std::string& name);
 std::vector<std::string> VisibleTexts();
+
+/// How the game stands. Levels and stages count from 0.
+struct Standing {
+    int m_level = 0;
+    int m_stage = 0;
+    int64_t m_coins = 0;
+    /// Ours, then theirs.
+    std::array<int, 2> m_living{};
+
+    bool operator==(const Standing&) const = default;
+};
+
+Standing GetStanding();
+/// Whether that upgrade button is offering its upgrade for a video.
+bool OffersVideo(const std::string& button);
 
 struct Control {
     /// Pixels from the top left.
