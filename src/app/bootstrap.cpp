@@ -156,6 +156,7 @@ void Bootstrap::OnPause(bool paused) {
     m_useStatsManager.HandlePause(paused);
     m_saveDataManager.HandlePause(paused);
     m_server.HandlePause(paused);
+    m_localPushNotification.HandlePause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
 }
 

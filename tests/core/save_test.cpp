@@ -8,6 +8,7 @@
 #include "core/utils/crypto.h"
 #include "game/save/project_save_data_interface.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -188,6 +189,19 @@ TEST_F(SaveTest, BucketKeysAndValueKeysHaveOneOwner) {
     };
     HookOf<RenamedAudio> sameValueKeys;
     EXPECT_THROW(m_save.emplace().Initialise(&sameValueKeys), std::logic_error);
+}
+
+using SavedGameTest = GameTest;
+
+TEST_F(SavedGameTest, WhatAComponentStoresAsTheWindowClosesIsSaved) {
+    struct Stamper : engine::Component {
+        void OnPause(bool) override { Vexlin::SetInt(BucketUpgrades::TIME_BANK, 42); }
+    };
+    Start();
+    engine::CreateObject("Stamper").Add<Stamper>();
+    Quit();
+    Start();
+    EXPECT_EQ(Vexlin::GetInt(BucketUpgrades::TIME_BANK, 0), 42);
 }
 
 } // namespace
