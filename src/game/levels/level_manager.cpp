@@ -60,7 +60,7 @@ engine::Routine LevelManager::LevelComplete() {
     co_await engine::Seconds(seconds);
     GameManager::Instance()->ShowFightOverScreen(Status::LEVEL_COMPLETE);
     Vexlin::SetInt(BucketGameplay::ENVIRONMENT_CASTLE_SEEN, m_lastCastleIndex, ActiveTheme().chunkThemeID);
-    GameplayEvents::SendLevelComplete();
+    GameplayEvents::SendLevelCompleteEvent();
 }
 
 void LevelManager::MoveOntoNextPip() {
