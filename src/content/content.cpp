@@ -1,11 +1,13 @@
 #include "content/content.h"
 
 #include "content/ui/core_pop_ups.h"
+#include "content/world/themes.h"
 
 namespace content {
 
 void RegisterContent(engine::World& world) {
     RegisterSettingsPopUp(world);
+    RegisterThemes(world);
 }
 
 } // namespace content

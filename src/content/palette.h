@@ -25,4 +25,9 @@ inline const engine::Colour WOOD = engine::Rgb(0xB9803F);
 inline const engine::Colour LEATHER = engine::Rgb(0x6B4226);
 inline const engine::Colour DUST = engine::Rgb(0xFFF6E2);
 
+/// The colour at `share` of its brightness.
+inline engine::Colour Shade(engine::Colour colour, float share) {
+    return colour * engine::Colour(share, share, share, 1);
+}
+
 } // namespace content::palette

@@ -18,10 +18,6 @@ inline const engine::Colour WELL = engine::Rgb(0xF1EADA);
 /// Small print.
 inline const engine::Colour FAINT_INK = engine::Rgb(0x6C7388);
 
-/// The colour darkened to `share` of its brightness.
-inline engine::Colour Shade(engine::Colour colour, float share) {
-    return colour * engine::Colour(share, share, share, 1);
-}
 inline engine::Colour Faded(engine::Colour colour, float alpha) {
     return {engine::Vec3(colour), alpha};
 }

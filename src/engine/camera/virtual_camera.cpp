@@ -33,8 +33,8 @@ Vec3 DollyPath::PointAt(float position) const {
 }
 
 Shot VirtualCamera::Compose(std::optional<float> seconds) {
-    if (m_lookAt) {
-        const Vec3 goal = m_lookAt->Position() + m_lookOffset;
+    if (const Ref<Object>& target = m_aimsLike ? m_aimsLike->m_lookAt : m_lookAt) {
+        const Vec3 goal = target->Position() + m_lookOffset;
         m_target = Damped(m_target.value_or(goal), goal, m_damping, seconds);
     }
 

@@ -63,6 +63,8 @@ public:
 
     /// With no target it keeps to the point that it last looked at, or at first to its object's rotation.
     Ref<Object> m_lookAt;
+    /// It looks at this camera's target instead of its own.
+    Ref<VirtualCamera> m_aimsLike;
     Vec3 m_lookOffset{0};
     /// How far up the screen the target sits, from 0 to 1.
     float m_screenHeight = 0.5f;

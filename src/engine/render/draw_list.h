@@ -37,6 +37,7 @@ public:
 
     DrawList(const Camera& camera, const Environment& environment);
 
+    Vec3 Eye() const { return m_eye; }
     void AddMesh(const MeshPtr& mesh, const Transform& pose, const Material& material);
     void AddCaster(const MeshPtr& mesh, const Transform& pose);
     void AddRibbon(std::span<const Vec3> points, const RibbonStyle& style);

@@ -8,13 +8,13 @@ namespace engine {
 /// The light, sky and fog of the world: `World::Get().Use<Environment>()`.
 struct Environment : System {
     /// The way the light travels.
-    Vec3 m_sunDirection = glm::normalize(Vec3(-0.55f, -0.78f, 0.38f));
+    Vec3 m_sunDirection = glm::normalize(Vec3(-0.52f, -0.72f, 0.46f));
     // Light multiplies sRGB colours: a face turned to the sun gets the sun's colour on top of the ambient one.
-    Colour m_sunColour{0.47f, 0.41f, 0.27f, 1};
+    Colour m_sunColour{0.47f, 0.41f, 0.26f, 1};
     /// On faces that look up.
-    Colour m_ambientAbove{0.64f, 0.68f, 0.80f, 1};
+    Colour m_ambientAbove{0.66f, 0.70f, 0.81f, 1};
     /// On faces that look down.
-    Colour m_ambientBelow{0.58f, 0.56f, 0.60f, 1};
+    Colour m_ambientBelow{0.68f, 0.66f, 0.68f, 1};
 
     Colour m_skyColour = Rgb(0x8FD3FF);
     /// The sky at the horizon and below, which is also the colour of the fog.

@@ -16,6 +16,8 @@ public:
     MeshPtr m_mesh;
     Material m_material;
     bool m_castsShadow = true;
+    /// It is left out when its object is farther than this from the camera; 0 for no limit.
+    float m_drawDistance = 0;
     /// A simpler mesh that casts the shadow in place of `m_mesh`.
     MeshPtr m_shadowMesh;
 };
