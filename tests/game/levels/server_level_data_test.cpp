@@ -38,6 +38,7 @@ protected:
 
 TEST_F(ServerLevelDataTest, AFreshInstallWithNoServerHasEveryBakedLevelAndTemplateAtOnce) {
     StartWithLevels();
+    Vexlin::GetGameSettings()->gameplaySettings->repeatLastXLevels = 1;
     const int count = m_levels->GetLevel(INT32_MAX)->level_number;
     ASSERT_GE(count, 3);
     for (int index = 0; index < count; ++index) {
