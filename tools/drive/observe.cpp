@@ -10,7 +10,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/progress/simple_bank.h"
-#include "game/widgets/upgrade_button.h"
 
 namespace drive {
 namespace {
@@ -57,12 +56,6 @@ Standing GetStanding() {
         GameProgressManager::CurrentStage(),
         SimpleBank::Instance()->Money(),
         {teams.TeamLivingCount(TeamsManager::FRIENDLY_TEAM_ID), teams.TeamLivingCount(TeamsManager::ENEMY_TEAM_ID)}};
-}
-
-bool OffersVideo(const std::string& button) {
-    return std::ranges::any_of(engine::World::Get().Root().GetAllInChildren<UpgradeButton>(), [&](const auto* upgrade) {
-        return upgrade->m_button->Owner().m_name == button && upgrade->OffersVideo();
-    });
 }
 
 Control FindControl(const std::string& name) {
