@@ -70,7 +70,7 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     king.m_screenHeight = 0.45f;
 
     // The start screen's buttons cover the bottom 30% of the picture, and its heading the top 15%.
-    VirtualCamera& idle = AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.7f, 5.4f, -9.5f - START_POINT_DISTANCE));
+    VirtualCamera& idle = AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.5f, 4.6f, -10.5f - START_POINT_DISTANCE));
     idle.m_screenHeight = 0.41f;
     idle.m_framing = CameraFraming{[] { return Army({}); }, {0.04f, 0.33f}, {0.96f, 0.83f}};
 

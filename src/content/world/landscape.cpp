@@ -18,8 +18,8 @@ using namespace engine;
 using palette::Shade;
 
 constexpr float HALF_LENGTH = LevelManager::s_chunkSize / 2;
-constexpr float ROAD_HALF_WIDTH = 2.9f;
-constexpr float CLEARING_RADIUS = 4.6f;
+constexpr float ROAD_HALF_WIDTH = 2.2f;
+constexpr float CLEARING_RADIUS = 3.1f;
 constexpr float BORDER_X = 10.5f;
 constexpr float BORDER_LENGTH = 5;
 constexpr float SCATTER_WIDTH = 17;
@@ -133,7 +133,7 @@ Stretch& Stretch::Ground(bool clearing) {
     }
     for (const float side : {-1.0f, 1.0f}) {
         AddBand(ground.Paint(Shade(m_theme.m_road, 0.965f)), GROUND_Y + 5 * LAYER, [&](float z) {
-            const float rut = side * (RoadEdge(z, 0, false) - 1.7f);
+            const float rut = side * (RoadEdge(z, 0, false) - 1.2f);
             return Vec2(rut - 0.2f, rut + 0.2f);
         });
     }
@@ -143,7 +143,7 @@ Stretch& Stretch::Ground(bool clearing) {
     AddBand(ground.Paint(m_theme.m_road), GROUND_Y + 4 * LAYER, road(0));
     AddBand(ground.Paint(Shade(glm::mix(m_theme.m_road, m_theme.m_ground, 0.5f), 0.96f)), GROUND_Y + 3 * LAYER, road(0.28f));
     for (int i = 0; i < 20; ++i) {
-        const Vec3 place = anywhere(4, 24) + UP * (GROUND_Y + (1 + i % 2) * LAYER);
+        const Vec3 place = anywhere(3.5f, i < 10 ? 10 : 24) + UP * (GROUND_Y + (1 + i % 2) * LAYER);
         ground.Paint(m_theme.m_patches[i % 2]).At(place, anyTurn()).Scaled({1.5f, 1, 1});
         ground.Disc(m_random.Range(0.9f, 2.3f), 14);
     }
@@ -152,7 +152,7 @@ Stretch& Stretch::Ground(bool clearing) {
     MeshBuilder tufts;
     for (int i = 0; i < 90; ++i) {
         // Most of them hug the road, where the camera looks.
-        const Vec3 place = anywhere(ROAD_HALF_WIDTH, i % 3 ? 7.5f : 13);
+        const Vec3 place = anywhere(ROAD_HALF_WIDTH, i % 3 ? 6.5f : 13);
         if (std::abs(place.x) < RoadEdge(place.z, glm::sign(place.x), clearing) + 0.5f) continue;
         const Prop& tuft = m_random.Pick(m_theme.m_tufts);
         tufts.Paint(m_random.Pick(tuft.m_tints)).At(place, anyTurn());

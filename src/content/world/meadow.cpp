@@ -113,7 +113,7 @@ Theme Make() {
              {sheep, {13.5f, 7}, 110},
              {sheep, {12.2f, 11}, 20}},
         }},
-        .m_castle = {Rgb(0xF1E9D8), Rgb(0xCDBFA6), ROYAL, {{1.28f, 0}, {0.62f, 0.85f}, {0, 2.2f}}},
+        .m_castle = {Rgb(0xFFF6E4), Rgb(0xDCC6A0), ROYAL, {{1.28f, 0}, {0.62f, 0.85f}, {0, 2.2f}}},
     };
 }
 

@@ -8,13 +8,13 @@ namespace engine {
 /// The light, sky and fog of the world: `World::Get().Use<Environment>()`.
 struct Environment : System {
     /// The way the light travels.
-    Vec3 m_sunDirection = glm::normalize(Vec3(-0.52f, -0.72f, 0.46f));
+    Vec3 m_sunDirection = glm::normalize(Vec3(-0.5f, -0.69f, 0.53f));
     // Light multiplies sRGB colours: a face turned to the sun gets the sun's colour on top of the ambient one.
-    Colour m_sunColour{0.47f, 0.41f, 0.26f, 1};
+    Colour m_sunColour{0.48f, 0.42f, 0.26f, 1};
     /// On faces that look up.
-    Colour m_ambientAbove{0.66f, 0.70f, 0.81f, 1};
+    Colour m_ambientAbove{0.67f, 0.71f, 0.82f, 1};
     /// On faces that look down.
-    Colour m_ambientBelow{0.68f, 0.66f, 0.68f, 1};
+    Colour m_ambientBelow{0.72f, 0.70f, 0.71f, 1};
 
     Colour m_skyColour = Rgb(0x8FD3FF);
     /// The sky at the horizon and below, which is also the colour of the fog.

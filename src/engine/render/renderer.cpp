@@ -16,7 +16,6 @@ namespace {
 constexpr int SAMPLES = 4;
 
 bool IsSoftwareRasteriser() {
-    if (getenv("W_MSAA")) return false;
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }

@@ -126,7 +126,9 @@ void main() {
     float rising = Luma(high) - Luma(low);
     float falling = Luma(ivec2(low.x, high.y)) - Luma(ivec2(high.x, low.y));
     vec2 along = vec2(rising + falling, falling - rising);
-    along *= u_pixel * 0.6 / (max(abs(along.x), abs(along.y)) + 0.03);
+    // An edge that runs nearly along an axis has long steps, and needs a longer reach.
+    float larger = max(abs(along.x), abs(along.y)) + 0.03;
+    along *= u_pixel * mix(1.2, 0.4, min(abs(along.x), abs(along.y)) / larger) / larger;
     o_colour = (texture(u_scene, v_uv + along) + texture(u_scene, v_uv - along)) * 0.5;
 }
 )";
