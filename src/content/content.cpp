@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/screens/screens.h"
 #include "content/ui/core_pop_ups.h"
 #include "content/world/themes.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void RegisterContent(engine::World& world) {
     RegisterSettingsPopUp(world);
+    RegisterScreens(world.m_templates);
     RegisterThemes(world);
 }
 

@@ -52,14 +52,16 @@ private:
     void ShowKeys();
     bool IsKeyFight() const;
     void Choose(ButtonType type);
-    void PlayKeyAnim(engine::Action then);
+    void PlayKeyAnim(ButtonType then);
+    void GiveKey(ButtonType then);
+    void PassOn(ButtonType type);
     void OnButtonSelection(ButtonType type);
     void ContinueInFlow();
 
     LevelCompleteStatus m_levelCompleteStatus = LevelCompleteStatus::PIP_FAIL;
     int64_t m_moneyEarnt = 0;
     bool m_introAnimFinished = false;
-    bool m_settled = false;
+    enum class Key { NOT_GIVEN, ARRIVING, GIVEN } m_key = Key::NOT_GIVEN;
 };
 
 /// How the last fight ended; a loss until there has been one.

@@ -74,11 +74,11 @@ bool VideoEarningsButtons::CheckVideo(Type type) const {
 }
 
 void VideoEarningsButtons::OnVideoPressed(Type type) {
-    if (m_rewardPressed == Type::NONE && CheckVideo(type)) OnButtonPressed(type);
+    if (!HasBeenPressed() && CheckVideo(type)) OnButtonPressed(type);
 }
 
 void VideoEarningsButtons::OnButtonPressed(Type type) {
-    if (m_rewardPressed != Type::NONE) return;
+    if (HasBeenPressed()) return;
     m_rewardPressed = type;
 
     // The owner moves on at the press, so a video ends long after this component.

@@ -41,6 +41,7 @@ public:
     void OnTriplePressed() { OnVideoPressed(ButtonTypePressed::TRIPLE); }
     /// Acts on the first press since `Config` only.
     void OnButtonPressed(ButtonTypePressed type);
+    bool HasBeenPressed() const { return m_rewardPressed != ButtonTypePressed::NONE; }
     /// Whether that button's video can play now. When it cannot, the information pop-up says why.
     bool CheckVideo(ButtonTypePressed type) const;
 
