@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/rewards/reward_pop_ups.h"
 #include "content/screens/screens.h"
 #include "content/ui/core_pop_ups.h"
 #include "content/world/themes.h"
@@ -8,6 +9,7 @@ namespace content {
 
 void RegisterContent(engine::World& world) {
     RegisterSettingsPopUp(world);
+    RegisterRewardPopUps(world.m_templates);
     RegisterScreens(world.m_templates);
     RegisterThemes(world);
 }

@@ -7,9 +7,12 @@
 #include <ranges>
 
 #include "battle/teams/teams_manager.h"
+#include "core/ui/pop_up_base.h"
 #include "engine/ui/ui_system.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/progress/simple_bank.h"
+#include "game/screens/screen.h"
+#include "game/widgets/upgrade_button.h"
 
 namespace drive {
 namespace {
@@ -34,11 +37,12 @@ std::vector<std::string> ClassNames() {
 } // namespace
 
 std::string ScreenName() {
-    return {};
+    const auto screens = ClassNames<UI::Screen>();
+    return screens.empty() ? std::string() : screens.back();
 }
 
 std::vector<std::string> PopUpNames() {
-    return {};
+    return ClassNames<VXCore::PopUpBase>();
 }
 
 bool IsShowing(const std::string& name) {
@@ -50,12 +54,18 @@ std::vector<std::string> VisibleTexts() {
 }
 
 Standing GetStanding() {
-    const TeamsManager& teams = *TeamsManager::Instance();
-    return {
-        GameProgressManager::CurrentLevel(),
-        GameProgressManager::CurrentStage(),
-        SimpleBank::Instance()->Money(),
-        {teams.TeamLivingCount(TeamsManager::FRIENDLY_TEAM_ID), teams.TeamLivingCount(TeamsManager::ENEMY_TEAM_ID)}};
+    const TeamsManager* teams = TeamsManager::Existing();
+    const auto living = [teams](int team) { return teams ? teams->TeamLivingCount(team) : 0; };
+    return {GameProgressManager::CurrentLevel(),
+            GameProgressManager::CurrentStage(),
+            SimpleBank::Instance()->Money(),
+            {living(TeamsManager::FRIENDLY_TEAM_ID), living(TeamsManager::ENEMY_TEAM_ID)}};
+}
+
+bool OffersVideo(const std::string& button) {
+    return std::ranges::any_of(engine::World::Get().Root().GetAllInChildren<UpgradeButton>(), [&](const auto* upgrade) {
+        return upgrade->m_button->Owner().m_name == button && upgrade->OffersVideo();
+    });
 }
 
 Control FindControl(const std::string& name) {
