@@ -3,11 +3,13 @@
 #include "app/first_scene.h"
 #include "content/content.h"
 #include "engine/audio/audio_system.h"
+#include "stand_ins/install.h"
 
 namespace app {
 
 App::App(const Settings& settings) : m_platform(settings.m_platform) {
     m_world.m_screen = settings.m_screen;
+    stand_ins::Install(platform::GetSdks());
     content::RegisterContent(m_world);
     m_world.m_scenes.m_catalogue.Add(FIRST_SCENE, BuildFirstScene);
 }

@@ -94,9 +94,16 @@ void Bootstrap::InitGameSettings() {
     Keystone::Instance().InitialiseGameSettingsKeystone({&m_gameSettingsManager});
 }
 
-void Bootstrap::InitAnalytics() {}
+void Bootstrap::InitAnalytics() {
+    m_analyticsHandler.Initialize(Keystone::Instance().Server().GetPlayerID());
+    Keystone::Instance().InitialiseAnalyticsKeystone({&m_analyticsHandler});
+}
 
-void Bootstrap::InitAds() {}
+void Bootstrap::InitAds() {
+    m_adsManager = MakeServiceObject("AdsManager").Add<VXAds::AdsManager>();
+    m_adsManager->Initialise();
+    Keystone::Instance().InitialiseAdsKeystone({m_adsManager});
+}
 
 void Bootstrap::InitGDPR() {}
 
@@ -117,7 +124,9 @@ void Bootstrap::InitHaptics() {
     Keystone::Instance().InitialiseHapticsKeystone({haptics});
 }
 
-void Bootstrap::SetCrossLinks() {}
+void Bootstrap::SetCrossLinks() {
+    m_adsManager->LoadInterstitial();
+}
 
 void Bootstrap::InitSceneExecutionOrder() {
     for (const auto& object : m_sceneExecutionOrder) {
@@ -155,6 +164,8 @@ void Bootstrap::OnPause(bool paused) {
     CoreEvents::SendHighPriorityOnApplicationPauseEvent(paused);
     m_useStatsManager.HandlePause(paused);
     m_saveDataManager.HandlePause(paused);
+    if (m_adsManager) m_adsManager->DoOnApplicationPause(paused);
+    m_analyticsHandler.DoOnApplicationPause(paused);
     m_server.HandlePause(paused);
     m_localPushNotification.HandlePause(paused);
     CoreEvents::SendLowPriorityOnApplicationPauseEvent(paused);
@@ -164,6 +175,7 @@ void Bootstrap::OnQuit() {
     if (s_instance != this) return;
     CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     m_saveDataManager.HandleQuit();
+    m_analyticsHandler.DoOnApplicationQuit();
     CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

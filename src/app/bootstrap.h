@@ -12,6 +12,8 @@
 #include "core/stats/use_stats_manager.h"
 #include "core/ui/network_settings_manager.h"
 #include "engine/scene/object.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_handler.h"
 #include "settings/game_settings_interface.h"
 
 namespace VXCore {
@@ -80,6 +82,8 @@ private:
     VXServer::PlayerHandler m_playerHandler;
     VXLocalisation::TextManager m_textManager;
     VXGameSettings::GameSettingsManager m_gameSettingsManager;
+    VXAnalytics::AnalyticsHandler m_analyticsHandler;
+    engine::Ref<VXAds::AdsManager> m_adsManager;
     VXAudio::AudioManager m_audioManager;
 };
 

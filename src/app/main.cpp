@@ -10,8 +10,8 @@
 
 namespace {
 
-/// A little under 1/60 s, so that a display that paces the frames itself is never made to skip one.
-constexpr double MIN_FRAME_SECONDS = 1.0 / 61;
+/// Frames are held to a little under their length, so that a display that paces them itself never skips one.
+constexpr double FRAME_SHARE = 0.99;
 
 int Play(app::Settings settings) {
     // The window comes first: with no display, the data directory is left as it was.
@@ -35,7 +35,8 @@ int Play(app::Settings settings) {
         game.m_world.m_screen.m_size = window.Size();
         const bool needsDrawing = !wasPaused || window.TakeExposed();
         game.Frame(frame.Lap(), input, needsDrawing ? draw : engine::Action());
-        std::this_thread::sleep_for(std::chrono::duration<double>(MIN_FRAME_SECONDS - frame.Seconds()));
+        const double shortest = FRAME_SHARE / game.m_world.m_screen.m_targetFrameRate;
+        std::this_thread::sleep_for(std::chrono::duration<double>(shortest - frame.Seconds()));
     }
     game.Quit();
     return 0;

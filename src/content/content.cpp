@@ -2,6 +2,7 @@
 
 #include "content/rewards/reward_pop_ups.h"
 #include "content/screens/screens.h"
+#include "content/stand_ins/ad_cards.h"
 #include "content/ui/core_pop_ups.h"
 #include "content/world/themes.h"
 
@@ -12,6 +13,7 @@ void RegisterContent(engine::World& world) {
     RegisterRewardPopUps(world.m_templates);
     RegisterScreens(world.m_templates);
     RegisterThemes(world);
+    RegisterAdCards(world);
 }
 
 } // namespace content

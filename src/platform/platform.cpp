@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/sdks/sdks.h"
+
 namespace platform {
 namespace {
 
@@ -15,7 +17,8 @@ Platform::Platform(const PlatformSettings& settings)
       m_random(settings.m_seed),
       m_preferences(m_directory.Root() / "preferences.json"),
       m_credentials(m_directory.Root() / "credentials.json", FileAccess::OWNER_ONLY),
-      m_http(m_config.m_caFile) {
+      m_http(m_config.m_caFile),
+      m_sdks(std::make_unique<Sdks>()) {
     if (s_platform) throw std::logic_error("there is a platform already");
     s_platform = this;
     m_http.SetOnline(m_config.m_online);
@@ -27,6 +30,10 @@ Platform::~Platform() {
 
 Platform& Get() {
     return *s_platform;
+}
+
+Sdks& GetSdks() {
+    return *s_platform->m_sdks;
 }
 
 } // namespace platform

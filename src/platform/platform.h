@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "platform/call_log.h"
 #include "platform/clock.h"
@@ -13,6 +14,8 @@
 #include "platform/resources.h"
 
 namespace platform {
+
+struct Sdks;
 
 struct PlatformSettings {
     Path m_dataDirectory;
@@ -44,6 +47,7 @@ public:
     CallLog m_calls;
     UrlOpener m_urls{m_calls};
     int m_lastNotificationId = 0;
+    const std::unique_ptr<Sdks> m_sdks;
     /// Whoever starts a worker thread counts it here until it has finished.
     std::atomic<int> m_busyWorkers = 0;
 };

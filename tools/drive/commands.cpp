@@ -13,6 +13,7 @@
 #include "drive/autoplay.h"
 #include "drive/observe.h"
 #include "engine/ui/ui_system.h"
+#include "stand_ins/ad_network.h"
 
 namespace drive {
 namespace {
@@ -49,6 +50,11 @@ struct Order {
 
 void Until(const Order& order) {
     order.m_driver.Until(order[0], order.m_words.size() > 1 ? Number(order[1]) : Driver::DEFAULT_PATIENCE);
+}
+
+void Ads(const Order& order) {
+    using stand_ins::AdNetwork;
+    AdNetwork::Get().SetAnswer(static_cast<AdNetwork::Answer>(Choice(order[0], {"fill", "none", "fail"})));
 }
 
 void State(const Order& order) {
@@ -118,6 +124,7 @@ constexpr Command COMMANDS[] = {
      [](const Order& o) {
          platform::Get().m_http.SetOnline(Choice(o[0], Words{"on", "off"}) == 0);
      }},
+    {"ads", "fill|none|fail", "how the ad stand-in answers from now on", Ads},
     {"state", "", "what is on the screen, and how the game stands", State},
     {"calls", "", "what the device and the stand-ins were asked since last time", Calls},
     {"shot", "FILE", "draws the current frame to a PNG", [](const Order& o) { o.m_driver.Shot(o[0]); }},

@@ -35,6 +35,8 @@ struct Screen {
     // The bands that a notch or a system bar covers.
     int m_unsafeTop = 0;
     int m_unsafeBottom = 0;
+    /// Frames a second that a window is paced to.
+    int m_targetFrameRate = 60;
 };
 
 /// The one pointer (the mouse or the first finger) in this frame, whatever it is over.

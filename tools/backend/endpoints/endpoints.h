@@ -34,6 +34,9 @@ Reply CreatePlayer(Context& context);
 Reply GetPlayer(Context& context);
 Reply UpdatePlayer(Context& context);
 
+// analytics.cpp
+Reply RecordAnalytics(Context& context);
+
 // game_documents.cpp
 Reply GetSettings(Context& context);
 Reply GetLevels(Context& context);
