@@ -13,7 +13,7 @@ ServerCache::Item NewItem(Document document) {
 }
 
 bool Matches(ServerObjectDocument& document, const CacheSearchCriteria& criteria) {
-    if (!criteria.m_type(document)) return false;
+    if (!criteria.m_type(&document)) return false;
     if (criteria.m_fieldData.empty()) return true;
     const json::Table fields = document.GenerateHashTable(false);
     return std::ranges::all_of(criteria.m_fieldData, [&](const auto& expected) {

@@ -1,0 +1,69 @@
+#include "backend/client/client_test.h"
+#include "backend/documents/gdpr_consent_record.h"
+#include "core/device/app_delegate_loudspeaker.h"
+
+using namespace VXServer;
+using namespace testing;
+
+namespace {
+
+using PlayerTest = ClientTest;
+
+TEST_F(PlayerTest, AFailedRegistrationWaitsForTheNextStartAndOrdinaryRequestsAreDroppedMeanwhile) {
+    m_backend.Force("POST users", {500});
+    StartSettled();
+    const Caller caller = Ask(Levels());
+    Pass(60);
+    EXPECT_EQ(m_backend.Count(), 1);
+    EXPECT_THAT(caller->m_outcomes, IsEmpty());
+
+    StartSettled();
+    EXPECT_TRUE(m_server->GetAuthPlayer().HasPlayer());
+}
+
+TEST_F(PlayerTest, ARegistrationThatFreezesRequestsStillGivesThePlayer) {
+    m_backend.Freeze(true);
+    StartSettled();
+    Start();
+    EXPECT_TRUE(m_server->GetRequestsFrozen());
+    Settle();
+    EXPECT_EQ(m_backend.Count("POST users"), 1);
+    EXPECT_EQ(m_backend.Requests("GET users").at(0).m_status, 200);
+}
+
+TEST_F(PlayerTest, ANewPushTokenIsSentOnceAndItsAnswerBringsTheConsentRecord) {
+    struct Consent : PlayerHandler::IConsentManager {
+        void SetConsentRecord(std::shared_ptr<GDPRConsentRecord> record) override { m_record = record; }
+        std::shared_ptr<GDPRConsentRecord> m_record;
+    } consent;
+    StartSettled();
+    m_handler->SetGDPRManager(&consent);
+    m_backend.WithStore([&](devserver::Store& store) {
+        store.PutPlayerDocument(m_server->GetAuthPlayer().m_authPlayerId,
+                                {{"object_id", "c"}, {"object_type", "gdpr_consent_record"}});
+    });
+    const int before = m_backend.Count("PUT users");
+    for (int i = 0; i < 2; ++i) {
+        VXCore::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Raise("token");
+        Settle();
+    }
+    EXPECT_EQ(m_backend.Count("PUT users"), before + 1);
+    EXPECT_EQ(m_backend.Requests("PUT users").back().m_arguments["push_notification_token"], "token");
+    EXPECT_TRUE(consent.m_record);
+}
+
+TEST_F(PlayerTest, GroupsAreDrawnByWeight) {
+    auto& hook = engine::CreateObject("Hook").Add<ServerInterface>();
+    hook.m_clientAB.m_clientABTests = {{true, "weighted", {{"light", 1}, {"heavy", 3}}},
+                                       {false, "off", {{"x", 1}}},
+                                       {true, "", {{"x", 1}}},
+                                       {true, "empty", {}}};
+    m_groups.Initialise(&hook);
+    int light = 0;
+    // With no save store, every call draws afresh.
+    for (int i = 0; i < 2000; ++i) light += m_groups.AssignGroups().at("weighted") == "A";
+    EXPECT_NEAR(light, 500, 80);
+    EXPECT_THAT(m_groups.AssignGroups(), ElementsAre(Pair("empty", "A"), Key("weighted")));
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "backend/client/server.h"
+#include "backend/player/server_events.h"
+#include "core/facade/keystone.h"
+#include "core/facade/vexlin.h"
+#include "game/levels/server_level_data.h"
+#include "settings/game_settings.h"
+#include "support/game_test.h"
+#include "support/test_backend.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr auto SETTINGS = "games-settings";
+constexpr auto LEVELS = "fraywork/levels";
+
+struct OnlineGameTest : GameTest {
+    OnlineGameTest() { m_backend.Configure(m_settings.m_platform.m_config); }
+
+    static const VXCore::ServerAccess& Server() { return VXCore::Keystone::Instance().Server(); }
+    static std::string StoreLink() { return Vexlin::GetGameSettings()->links->appstoreAndroidURL; }
+
+    /// Also makes level data of the test's own, whose request joins the game's.
+    void Start() {
+        m_levels.reset();
+        GameTest::Start();
+        m_levels.emplace();
+    }
+    /// Runs until the route has been asked `count` times in all, and every answer is in.
+    void Await(std::string_view route, int count = 1) {
+        ASSERT_TRUE(m_game->RunUntil(
+            [&] { return m_backend.Count(route) >= count && Server().m_server->GetRequestQueue().GetItems().empty(); },
+            30))
+            << route;
+    }
+    void StartOffline() {
+        m_settings.m_platform.m_config.m_online = false;
+        Start();
+    }
+
+    TestBackend m_backend;
+    std::optional<ServerLevelData> m_levels;
+};
+
+TEST_F(OnlineGameTest, AFreshInstallRegistersOnceAndARestartFetchesTheStoredPlayer) {
+    int countryChanges = 0;
+    const auto listening = VXServer::ServerEvents::ServerRecievedCountryCode.Listen([&] { ++countryChanges; });
+    Start();
+    Await(LEVELS);
+    const std::string playerId = Server().GetPlayerID();
+    EXPECT_EQ(m_backend.Requests().at(0).m_payload["locale"], "en");
+    EXPECT_EQ(m_backend.Count(SETTINGS), 1);
+    EXPECT_EQ(countryChanges, 1);
+    const int updates = m_backend.Count("PUT users");
+
+    Kill();
+    m_backend.Restart();
+    Start();
+    Await(LEVELS, 2);
+    EXPECT_EQ(m_backend.Count("POST users"), 1);
+    EXPECT_EQ(m_backend.Count("GET users/" + playerId), 1);
+    EXPECT_EQ(m_backend.Count("PUT users"), updates);
+    for (const auto& request : m_backend.Requests()) EXPECT_EQ(request.m_status, 200) << request.m_call.m_path;
+    m_backend.WithStore(
+        [&](devserver::Store& store) { EXPECT_EQ(store.PlayerDocument(playerId, "player")["country"], "US"); });
+}
+
+TEST_F(OnlineGameTest, AChangedSettingReachesTheGameAndIsStillThereOffline) {
+    Start();
+    Await(SETTINGS);
+    m_backend.Change("settings", R"({"links": {"appstoreAndroidURL": "https://example.com/moved"}})");
+    platform::Get().m_clock.Shift(601);
+    StoreLink();
+    Await(SETTINGS, 2);
+    EXPECT_EQ(StoreLink(), "https://example.com/moved");
+
+    StartOffline();
+    EXPECT_EQ(StoreLink(), "https://example.com/moved");
+}
+
+TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {
+    m_backend.Change("settings", R"({"links": {"appstoreAndroidURL": "https://example.com/good"}})");
+    Start();
+    Await(LEVELS);
+    devserver::Json order;
+    m_backend.WithStore([&](devserver::Store& store) { order = store.OfType({"level_order"}).at(0); });
+    m_backend.Change(order["object_id"], R"({"ordered_level_ids": 5})");
+    m_backend.Force(SETTINGS,
+                    devserver::Answer({{"settings", {{"gameID", 7}, {"updated_on", INT64_MAX}, {"links", 1}}}}));
+    Quit();
+    m_settings.m_platform.m_clock.Shift(3600);
+    Start();
+    Await(LEVELS, 2);
+    Quit();
+
+    StartOffline();
+    EXPECT_EQ(StoreLink(), "https://example.com/good");
+    EXPECT_TRUE(m_levels->GetLevel(0));
+}
+
+TEST_F(OnlineGameTest, GroupsDrawnForAFailedRegistrationGoWithTheNext) {
+    m_backend.Force("POST users", {500});
+    Start();
+    Await("POST users");
+    const auto group = Server().GetClientABGroupIDFromTestID("baseline");
+    ASSERT_TRUE(group);
+    Quit();
+    Start();
+    Await("POST users", 2);
+
+    EXPECT_EQ(Server().GetClientABGroupIDFromTestID("baseline"), group);
+    for (auto& registration : m_backend.Requests("POST users")) {
+        EXPECT_EQ(registration.m_payload["client_ab_groups"]["baseline"], group == "baseline_a" ? "A" : "B");
+    }
+}
+
+TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
+    m_backend.Force("POST users", {426});
+    Start();
+    Tap("UpgradeButton");
+    m_game->Wait(1);
+    EXPECT_THAT(TakeCalls("url"), ElementsAre(platform::Call{"url", "open", {StoreLink()}}));
+    EXPECT_TRUE(drive::IsShowing("PopupForceUpgrade"));
+}
+
+TEST_F(OnlineGameTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
+    m_backend.Hang("");
+    Start();
+    ASSERT_TRUE(m_game->RunUntil([&] { return m_backend.Count() == 1; }));
+    m_game->Wait(1);
+    EXPECT_TRUE(m_levels->GetLevel(0));
+    EXPECT_TRUE(platform::Get().IsBusy());
+    Quit();
+    EXPECT_EQ(m_backend.Requests().at(0).m_status, 0);
+}
+
+} // namespace
