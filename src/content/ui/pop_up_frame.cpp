@@ -32,11 +32,11 @@ PopUpFrame Frame(Object& root, const std::string& titleKey, engine::Colour ribbo
     Object& panel = Column(root, "Panel", {{PANEL_WIDTH, 0}}, 30);
     auto& layout = *panel.Get<engine::ui::LayoutGroup>();
     layout.m_fitHeight = true;
-    layout.m_paddingTop = 140;
+    layout.m_paddingTop = 146;
     layout.m_paddingBottom = 60;
     Raise(panel, palette::PANEL, 64);
 
-    auto& title = Ribbon(panel, titleKey, {{800, 140}, {0, 4}, anchor::TOP}, ribbon);
+    auto& title = Ribbon(panel, titleKey, {{740, 136}, {0, 4}, anchor::TOP}, ribbon);
     title.Owner().Parent()->Add<engine::ui::IgnoreLayout>();
     return {panel, title, animator};
 }

@@ -38,10 +38,10 @@ void CoinShape::Draw(Painter& painter, Vec2 size) const {
 }
 
 void RibbonShape::Draw(Painter& painter, Vec2 size) const {
-    const float height = size.y, half = size.x / 2, drop = height * 0.2f;
+    const float height = size.y, half = size.x / 2, drop = height * 0.3f;
     const Colour dark = palette::Shade(m_colour, 0.68f);
     for (const float side : {-1.0f, 1.0f}) {
-        const float top = height * 0.42f - drop, bottom = -height * 0.42f - drop, inner = half - height;
+        const float top = height * 0.42f - drop, bottom = -height * 0.42f - drop, inner = half - height * 0.85f;
         std::vector<Vec2> tail{
             {inner, top}, {inner, bottom}, {half, bottom}, {half - height * 0.24f, -drop}, {half, top}};
         for (Vec2& corner : tail) corner.x *= side;
