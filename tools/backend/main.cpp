@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     options.Option("--documents", documents, "FILE", "Serves this file, in the baked cache's form, as it changes");
     return options.Run(argc, argv, [&] {
         if (dataDirectory.empty()) throw platform::SetupError("--data-dir is required");
+        if (!documents.empty() && !platform::ReadFile(documents)) {
+            throw platform::SetupError("--documents " + documents + " cannot be read");
+        }
         Serve({dataDirectory, port, documents, AnswerAndLog});
         return 0;
     });

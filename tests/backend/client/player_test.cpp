@@ -52,6 +52,13 @@ TEST_F(PlayerTest, ANewPushTokenIsSentOnceAndItsAnswerBringsTheConsentRecord) {
     EXPECT_TRUE(consent.m_record);
 }
 
+TEST_F(PlayerTest, TheAdvertisingIdIsSentHashedAndOnlyWhenTrackingIsOnAndItIsNew) {
+    for (const char* id : {"", "abc", "ABC"}) StartSettled([&] { platform::Get().m_device.m_advertisingId = id; });
+    const auto updates = m_backend.Requests("PUT users");
+    ASSERT_THAT(updates, SizeIs(1));
+    EXPECT_EQ(updates[0].m_arguments["advertising_id"], "902FBDD2B1DF0C4F70B4A5D23525E932");
+}
+
 TEST_F(PlayerTest, GroupsAreDrawnByWeight) {
     auto& hook = engine::CreateObject("Hook").Add<ServerInterface>();
     hook.m_clientAB.m_clientABTests = {{true, "weighted", {{"light", 1}, {"heavy", 3}}},
