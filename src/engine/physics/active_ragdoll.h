@@ -78,7 +78,8 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
-    void BeforeStep(float seconds);
+    void ChooseParts();
+    void Drive(float seconds);
     void AfterSteps(float ahead);
     Simulated Needed() const;
     void Simulate(Simulated simulated);

@@ -35,6 +35,7 @@ public:
     float m_linearLimit = 0.1f;
 
 private:
+    void OnCreate() override;
     void OnEnable() override { Refit(); }
     void OnDisable() override { Refit(); }
     void OnPhysicsStep() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -60,10 +61,10 @@ private:
     friend class Joint;
     friend class Physics;
 
-    /// What was asked for since the last step: the part that lasts for a step, and the instant part.
+    /// What the next step is to add: the part that the mass resists, and the part that it does not.
     struct Push {
-        Vec3 m_lasting{0};
-        Vec3 m_instant{0};
+        Vec3 m_momentum{0};
+        Vec3 m_velocity{0};
     };
 
     void OnEnable() override;
@@ -71,7 +72,7 @@ private:
     void Add(Push& push, Vec3 amount, ForceMode mode);
     /// Enters, leaves or re-enters the simulation, as the settings now call for.
     void Reconcile();
-    void BeforeStep(float seconds);
+    void BeforeStep();
     void FollowObject();
     void PlaceObject(float ahead);
     bool IsMovedByPhysics() const { return m_inSimulation && !m_kinematic; }
@@ -86,12 +87,13 @@ private:
     bool m_inSimulation = false;
     bool m_changed = true;
     bool m_pushed = false;
-    /// In units of velocity.
     Push m_linear;
     Push m_angular;
     /// The object's pose as last seen here; any other means that it was placed by hand.
     Transform m_placed;
     std::unique_ptr<BulletBody> m_bullet;
+    /// Lets constraints go before the body does.
+    Event<> m_leaving;
 };
 
 } // namespace engine
