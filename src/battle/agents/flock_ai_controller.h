@@ -4,6 +4,7 @@
 
 #include "battle/agents/flock_agent_pawn.h"
 #include "battle/state_machine.h"
+#include "engine/scene/per_run.h"
 
 class Cavalry;
 
@@ -59,6 +60,10 @@ public:
     AiType m_aiType = AiType::SOLDIER;
 
 private:
+    /// A state's name and functions.
+    struct StateRow;
+    static const StateRow& RowOf(int state);
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
@@ -70,6 +75,7 @@ private:
     void Wait(float seconds);
 
     // Steering
+    static float MaxSpeed();
     engine::Vec3 NeighbourRepulsion() const;
     engine::Vec3 FlockSpeed() const;
     void Flock();
@@ -121,6 +127,9 @@ private:
     void UpdateRunToCastle();
     void EnterOnHorse();
     void ExitOnHorse();
+
+    /// This battle's first attack has had its slow-motion zoom.
+    static inline engine::PerRun<bool> s_slowedDown;
 
     StateMachine m_stateMachine{BehaviourState::NSTATES};
     engine::Ref<FlockAgentPawn> m_targetPawn;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/object.h"
 
-namespace engine {
+namespace engine::ui {
 class Text;
 }
 class Cavalry;
@@ -65,7 +66,7 @@ public:
     float m_heightOfSpinningJump = 14;
     float m_speedRequiredForSpinningJump = 8;
     engine::Ref<FlockAgentPawn> m_playerPawn;
-    engine::Ref<engine::Text> m_flockSizeText;
+    engine::Ref<engine::ui::Text> m_flockSizeText;
 
 private:
     void OnCreate() override;
@@ -76,4 +77,7 @@ private:
     std::vector<engine::Ref<FlockAgentPawn>> m_flockAgentPawns;
     std::vector<engine::Ref<Cavalry>> m_cavalry;
     std::vector<engine::Ref<FlockAgentPawn>> m_archers;
+    /// Where the agents stand on the ground, gathered once a frame for all of their repulsion sums.
+    mutable std::vector<engine::Vec2> m_groundPositions;
+    mutable std::optional<int64_t> m_groundPositionsFrame;
 };

@@ -38,6 +38,8 @@ public:
     /// One weapon set a soldier; the rewarded cavalry and archers come from the save.
     void SpawnFriendlies(const std::optional<WeaponSets>& teamWeapons);
     void SpawnEnemies(const std::optional<Composition>& unitSpawnData);
+    /// Starts a team afresh, with its soldiers placed by `formation`.
+    void SpawnTeam(int team, Composition composition, const Generator& formation);
     static Composition SpawnableDataFromWeapons(const WeaponSets& team0Weapons);
     /// The two ends of the line that cavalry or archers stand on; empty for any other type.
     std::vector<engine::Vec3> GetMinMaxSpawnLine(std::string_view type, int team) const;
@@ -114,12 +116,12 @@ private:
     void OnBattleStart();
     void OnTimelineEvent(int executionOrder);
     void EndRound(int beatenTeam);
-    engine::Routine EndRoundWithoutEnemies();
+    engine::Routine Forfeit(int emptyTeam);
 
-    void BeginTeam(int team, Composition composition);
-    const UnitSpawnData* SpawnableRecord(int team, int memberNumber) const;
+    static int RewardedUnits(const std::string& type);
     void SpawnTeamMember(int team, int memberNumber, engine::Vec3 offset);
     void SpawnRagdoll(int team, int memberNumber, engine::Vec3 offset, const engine::Template& unit);
+    engine::Routine DropIn(engine::Ref<FlockAgentPawn> pawn, engine::Vec3 target);
     void SpawnSpecialTemplate(const std::string& type, int team, int lastAdded);
     void SpawnCavalry(int team, int memberNumber, const engine::Template& unit);
     void SpawnArcher(int team, int memberNumber, const engine::Template& unit);
