@@ -96,8 +96,9 @@ void FlockAIController::EnterJumpAttack() {
     ShareAtackStart();
     m_pawn->DoJumpAttack();
     const Vec3 heading = engine::Normalised(engine::Flat(m_pawn->GetTargetVelocity()));
-    const Vec3 push = m_firstCharge ? heading * LEAP_FORWARD_PUSH + engine::UP * LEAP_UP_PUSH : engine::UP * HOP_UP_PUSH;
-    m_pawn->ApplyForceToWholeRagdollOverDuration(push * GameManager::FORCE_MULTIPLIER(), JUMP_PUSH_TIME);
+    const Vec3 push =
+        m_firstCharge ? heading * LEAP_FORWARD_PUSH + engine::UP * LEAP_UP_PUSH : engine::UP * HOP_UP_PUSH;
+    m_pawn->ApplyForceToWholeRagdollOverDuration(push * GameManager::FORCE_MULTIPLIER, JUMP_PUSH_TIME);
     for (const auto& foot : m_feets) foot->SetMass(JUMPING_FOOT_MASS);
 }
 
@@ -125,14 +126,14 @@ void FlockAIController::UpdateAttack() {
 }
 
 void FlockAIController::ZoomAndSlowCamOnTarget(engine::Object& target) {
-    CameraController::Instance()->ZoomBattleCamOnTarget(target, FIRST_HIT_ZOOM, {});
+    CameraController::Instance()->ZoomBattleCamOnTarget(&target, FIRST_HIT_ZOOM, {});
 }
 
 void FlockAIController::ShareAtackStart() {
     if (m_targetPawn && !std::exchange(*s_slowedDown, true)) {
         CameraController& camera = *CameraController::Instance();
-        camera.PositionCenterHit(*m_targetPawn, *m_pawn);
-        ZoomAndSlowCamOnTarget(camera.CenterImpactTransform());
+        camera.PositionCenterHit(m_targetPawn->Owner(), m_pawn->Owner());
+        ZoomAndSlowCamOnTarget(*camera.CenterImpactTransform());
     }
     m_hasDamagedEnemy = false;
 }

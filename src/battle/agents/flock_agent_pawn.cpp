@@ -114,7 +114,7 @@ void FlockAgentPawn::MatchTargetVelocity() {
         if (distance > MAX_TARGET_DISTANCE) wanted = offset * (MAX_TARGET_DISTANCE / distance - 1) / delta;
     }
     const Vec3 change = Flat(wanted - GetVelocity());
-    const Vec3 force = change * SPEED_MULTIPLIER * GameManager::FORCE_MULTIPLIER() * delta;
+    const Vec3 force = change * SPEED_MULTIPLIER * GameManager::FORCE_MULTIPLIER * delta;
     if (engine::LengthSquared(force) <= FlockManager::Instance()->m_forceThreshold) return;
     if (m_ragdoll->GetMode() == Mode::ACTIVE) {
         m_rigidbody->AddForce(force);

@@ -92,7 +92,7 @@ void FlockAgentPawn::Die() {
         GameplayEvents::SendFinalBlow();
         ApplyFinalBlow();
         const auto report = engine::WhileAlive(*this, [this] { TeamsManager::Instance()->TeamMemberDied(m_team); });
-        CameraController::Instance()->ZoomBattleCamOnTarget(*m_ragdollHips, FINAL_BLOW_ZOOM, report);
+        CameraController::Instance()->ZoomBattleCamOnTarget(m_ragdollHips.Get(), FINAL_BLOW_ZOOM, report);
     } else {
         teams.TeamMemberDied(m_team);
         DisplayDeathIcon();
@@ -106,7 +106,7 @@ bool FlockAgentPawn::HasBeenDeadForAWhile(float seconds) const {
 
 void FlockAgentPawn::ApplyFinalBlow() {
     const Vec3 direction = engine::Normalised(engine::Flat(m_pelvis->Velocity()));
-    ApplyForceToWholeRagdollOverDuration(direction * FINAL_BLOW_FORCE * GameManager::FORCE_MULTIPLIER(),
+    ApplyForceToWholeRagdollOverDuration(direction * FINAL_BLOW_FORCE * GameManager::FORCE_MULTIPLIER,
                                          FINAL_BLOW_SECONDS);
 }
 

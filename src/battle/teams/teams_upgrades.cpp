@@ -7,6 +7,7 @@
 #include "battle/teams/teams_manager.h"
 #include "battle/weapons/weapon_manager.h"
 #include "core/facade/vexlin.h"
+#include "engine/ui/graphic.h"
 #include "game/cosmetics/formation_manager.h"
 #include "game/progress/friendly_player_manager.h"
 #include "game/save/game_buckets.h"
@@ -59,7 +60,8 @@ void TeamsManager::SpawnNewSpecialUnit(const std::string& type, int team, int la
 void TeamsManager::UpdateWeapons(const WeaponSets& team0Weapons) {
     auto next = team0Weapons.begin();
     for (FlockAgentPawn* pawn : FlockManager::Instance()->GetPawnsInTeam(FRIENDLY_TEAM_ID)) {
-        if (pawn->GetAiType() == AiType::CAVALRY) pawn->AttachWeaponSet(WeaponManager::Instance()->GetCurrentWeaponUpgrade());
+        if (pawn->GetAiType() == AiType::CAVALRY)
+            pawn->AttachWeaponSet(WeaponManager::Instance()->GetCurrentWeaponUpgrade());
         if (pawn->IsSpecialUnit() || next == team0Weapons.end()) continue;
         const auto& set = *next++;
         if (!set || SameWeapons(pawn->EquippedWeaponSet().get(), *set)) continue;
@@ -72,7 +74,11 @@ void TeamsManager::UpdateWeapons(const WeaponSets& team0Weapons) {
 
 void TeamsManager::ShowNewWeapons(FlockAgentPawn& pawn) {
     engine::Object& effect = engine::Instantiate(m_equipParticleEffect, nullptr, {pawn.GetPosition()});
-    //REARM
+    const auto pictures = effect.GetAllInChildren<engine::ui::Image>();
+    const WeaponScriptable& set = *pawn.EquippedWeaponSet();
+    pictures.at(0)->m_bitmap = set.leftHandWeapon ? set.leftHandWeapon->weaponSprite : nullptr;
+    pictures.at(1)->m_bitmap = set.rightHandWeapon ? set.rightHandWeapon->weaponSprite : nullptr;
+    for (auto* picture : pictures) picture->SetEnabled(picture->m_bitmap != nullptr);
 }
 
 void TeamsManager::TryZoomIn(engine::Object& target) {

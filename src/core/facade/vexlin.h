@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/audio/audio_sound_list.h"
 #include "core/facade/keystone.h"
 #include "core/utils/text_format.h"
 
