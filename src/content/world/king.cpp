@@ -1,11 +1,14 @@
 #include "content/world/king.h"
 
 #include "battle/castle/king.h"
+#include "battle/layers.h"
+#include "content/battle/ragdoll.h"
 #include "content/characters/humanoid_meshes.h"
 #include "content/characters/pose.h"
 #include "content/characters/rig.h"
 #include "content/palette.h"
 #include "content/world/props.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 
@@ -25,7 +28,11 @@ MeshPtr Belly() {
     mesh.Paint(ROYAL).At({0, 0.14f, 0.13f}).Scaled({1, 0.92f, 1.08f}).Sphere(0.42f, 14, 8);
     mesh.Paint(WHITE).At({0, 0.42f, 0.01f}).Torus(0.24f, 0.1f, 12, 5);
     mesh.Paint(LEATHER).At({0, 0.01f, 0.13f}).Scaled({1, 1, 1.08f}).Taper(0.385f, 0.42f, 0.1f, 14);
-    mesh.Paint(GOLD).At({0, 0.01f, 0.56f}).RoundedBox({0.2f, 0.16f, 0.06f}, 0.02f).At({0, 0.24f, 0.56f}).Sphere(0.05f, 6, 4);
+    mesh.Paint(GOLD)
+        .At({0, 0.01f, 0.56f})
+        .RoundedBox({0.2f, 0.16f, 0.06f}, 0.02f)
+        .At({0, 0.24f, 0.56f})
+        .Sphere(0.05f, 6, 4);
     mesh.Paint(CAPE).At({0, 0, -0.3f}, Euler(12, 0, 0));
     mesh.Extrude({{-0.3f, 0.45f}, {0.3f, 0.45f}, {0.66f, -0.55f}, {-0.66f, -0.55f}}, 0.07f);
     return mesh.Paint(WHITE).Rod({-0.68f, -0.55f, -0.42f}, {0.68f, -0.55f, -0.42f}, 0.075f, 0.075f).Build();
@@ -75,7 +82,8 @@ std::shared_ptr<AnimatorController> Behaviour() {
     };
     const auto laughing = [&](float heave) {
         return Pose{{-0.035f * heave, {}, {-14 + 7 * heave, 0, 0}, {-16 + 9 * heave, 0, 0}},
-                    Limbs::Both({38, 34, 60, 35}), heave > 0 ? bent : planted};
+                    Limbs::Both({38, 34, 60, 35}),
+                    heave > 0 ? bent : planted};
     };
     const auto shakingFist = [&](float shake) {
         return Pose{{0, {}, {6, -12, 6}, {2, 10, 0}}, {akimbo, {125 + 12 * shake, 38, 45 - 25 * shake}}, planted};
@@ -83,17 +91,20 @@ std::shared_ptr<AnimatorController> Behaviour() {
     const auto flailing = [&](float side) {
         const Limbs arms{{150, 55, 10}, {105, 70, 50}}, legs{{55, 12, 85}, {0, 10, 5}};
         return Pose{{0.04f, {0, 0, 4 * side}, {-4, 10 * side, 5 * side}, {-4, 32 * side, 0}},
-                    side > 0 ? arms : arms.Swapped(), side > 0 ? legs : legs.Swapped()};
+                    side > 0 ? arms : arms.Swapped(),
+                    side > 0 ? legs : legs.Swapped()};
     };
 
     auto controller = std::make_shared<AnimatorController>();
     const auto repeat = [&](const auto& pose, int times) {
         std::vector<Key<Pose>> keys;
-        for (int i = 0; i < 2 * times; ++i) keys.push_back({SECONDS_BETWEEN_IDLES * i / (2 * times), pose(i % 2 ? 1 : -1)});
+        for (int i = 0; i < 2 * times; ++i)
+            keys.push_back({SECONDS_BETWEEN_IDLES * i / (2 * times), pose(i % 2 ? 1 : -1)});
         return PoseLoop(SECONDS_BETWEEN_IDLES, keys);
     };
-    controller->AddState("KingIdle", Motion::Blend(King::IDLE_ANIM_PARAM_INT,
-                                                   {repeat(shakingFist, 6), repeat(laughing, 8), repeat(surveying, 1)}));
+    controller->AddState(
+        "KingIdle",
+        Motion::Blend(King::IDLE_ANIM_PARAM_INT, {repeat(shakingFist, 6), repeat(laughing, 8), repeat(surveying, 1)}));
     controller->AddState(King::KING_PANIC_ANIM, PoseLoop(0.36f, {{0, flailing(1)}, {0.18f, flailing(-1)}}));
     return controller;
 }
@@ -121,15 +132,21 @@ void BuildKing(Object& root) {
     root.SetLocalRotation(Euler(0, 180, 0));
     auto& king = root.Add<King>();
     king.m_timeBetweenAnims = SECONDS_BETWEEN_IDLES;
-    Object& skeleton = root.AddChild("Skeleton");
-    std::vector<Object*> bones;
-    for (int bone = 0; bone < rig::BONE_COUNT; ++bone) {
-        const int parent = rig::BONES[bone].m_parent;
-        bones.push_back(&(parent == rig::NO_PARENT ? skeleton : *bones[parent]).AddChild(rig::BONES[bone].m_name, rig::LocalJoint(bone)));
-        bones.back()->Add<MeshRenderer>(KingMesh(bone), ROYAL);
-    }
-    king.m_animator = skeleton.Add<Animator>(Behaviour());
-    king.m_particleObject = bones[0]->AddChild("Coins");
+
+    Object& body = root.AddChild("Body");
+    body.SetLayer(Layer::RAGDOLL_DEAD);
+    king.m_rigidBody = body.Add<RigidBody>();
+    king.m_rigidBody->SetKinematic(true);
+    king.m_rigidBody->m_freezeRotation = true;
+    body.Add<Collider>(Shape::Sphere(0.3f, UP * 0.3f));
+
+    const Ragdoll ragdoll = BuildRagdoll(root, body);
+    for (int bone = 0; bone < rig::BONE_COUNT; ++bone) ragdoll.m_parts[bone]->Add<MeshRenderer>(KingMesh(bone), ROYAL);
+    king.m_activeRagdoll = ragdoll.m_ragdoll;
+    king.m_ragdollHips = ragdoll.m_parts[rig::HIPS]->Get<RigidBody>();
+    king.m_animator = body.Add<Animator>(Behaviour());
+
+    king.m_particleObject = ragdoll.m_parts[rig::HIPS]->AddChild("Coins");
     king.m_particleObject->SetActive(false);
     king.m_particleObject->Add<ParticleSystem>(Coins());
 }
