@@ -1,9 +1,13 @@
 #include "app/first_scene.h"
 
 #include "app/bootstrap.h"
+#include "content/battle/agents.h"
+#include "content/camera/cameras.h"
+#include "content/managers/game_managers.h"
 #include "content/services/server_hook.h"
 #include "content/sounds/sound_list.h"
 #include "content/ui/core_pop_ups.h"
+#include "content/weapons/weapons.h"
 #include "engine/scene/template.h"
 #include "game/hooks/game_server_interface.h"
 #include "game/save/project_save_data_interface.h"
@@ -38,12 +42,17 @@ void BuildFirstScene(Object& root) {
     AddHooks(bootstrap);
 
     // The game's objects stay switched off until every service exists, and then come to life in this order.
-    [[maybe_unused]] const auto add = [&](const char* name, const engine::Template& build) {
+    const auto add = [&](const char* name, const engine::Template& build) {
         Object& object = root.AddChild(name);
         object.SetActive(false);
         build(object);
         bootstrap.m_sceneExecutionOrder.emplace_back(object);
     };
+    add("Cameras", content::BuildCameras);
+    add("WeaponManager", content::BuildWeaponManager);
+    add("Progression", content::BuildProgression);
+    add("Battle", content::BuildBattle);
+    add("GameFlow", content::BuildGameFlow);
 }
 
 } // namespace app

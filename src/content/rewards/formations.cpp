@@ -16,16 +16,16 @@ struct Formation {
 };
 
 constexpr Formation FORMATIONS[] = {
-    {"box", "Formations.Box", 9},
+    {"box", "Formations.Box", 12},
     {"arrow", "Formations.Arrow", 10},
     {"line_horizontal", "Formations.LineHorizontal", 5},
     {"wedge", "Formations.Wedge", 7},
     {"circle", "Formations.Circle", 9},
     {"triangle", "Formations.Triangle", 9},
-    {"double_vertical", "Formations.DoubleVertical", 8},
-    {"inverse_wedge", "Formations.InverseWedge", 7},
+    {"double_vertical", "Formations.DoubleVertical", 10},
+    {"inverse_wedge", "Formations.InverseWedge", 8},
     {"line_vertical", "Formations.LineVertical", 5},
-    {"inverse_triangle", "Formations.InverseTriangle", 9},
+    {"inverse_triangle", "Formations.InverseTriangle", 12},
 };
 
 /// A dot wherever the real formation puts a soldier, with the enemy at the top.

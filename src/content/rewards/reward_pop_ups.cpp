@@ -21,7 +21,7 @@ using engine::Vec2;
 /// A picture that springs up in front of turning rays.
 engine::ui::Image& Showcase(Object& panel, engine::BitmapPtr bitmap, float pictureSize) {
     Object& stage = Node(panel, "Showcase", {{PANEL_CONTENT_WIDTH, 460}});
-    Rays(stage, {Vec2(700)});
+    Rays(stage, {Vec2(600)});
     Object& prize = Node(stage, "Prize", {Vec2(pictureSize)});
     PopIn(prize, 0.15f);
     auto& picture = Picture(prize, std::move(bitmap), {Vec2(pictureSize)});
