@@ -19,8 +19,8 @@ using Screen = LevelCompleteScreen;
 
 /// Shorter than the spring of a button, so that no button looks ready while presses are still ignored.
 constexpr float INTRO_SECONDS = 0.25f;
-constexpr float KEY_ROW_Y = 330;
-constexpr float KEY_REWARD_Y = 150;
+constexpr float KEY_ROW_Y = 320;
+constexpr float KEY_REWARD_Y = 140;
 
 struct Outcome {
     std::string_view m_state;
@@ -41,7 +41,7 @@ MotionState AddOutcome(Object& content, const Outcome& outcome) {
         Rays(part, {Vec2(1100), {0, -40}}, palette::Faded(engine::Rgb(0xFFE27A), 0.55f));
         Confetti(part, {{1300, 1100}, {0, 520}}, outcome.m_confetti, 2.6f);
     }
-    PopIn(*Ribbon(part, outcome.m_titleKey, {{1000, 200}, {0, 560}}, outcome.m_colour).Owner().Parent());
+    PopIn(*Ribbon(part, outcome.m_titleKey, {{1000, 200}, {0, 570}}, outcome.m_colour).Owner().Parent());
     part.SetActive(false);
 
     return {outcome.m_state, Clip(INTRO_SECONDS)
@@ -62,8 +62,8 @@ Clip Outro() {
 }
 
 void AddKeys(Screen& screen, Object& content) {
-    Object& row = Row(content, "Keys", {{520, 170}, {0, KEY_ROW_Y}}, 24);
-    Fill(row, palette::Faded(palette::WHITE, 0.22f));
+    Object& row = Row(content, "Keys", {{490, 160}, {0, KEY_ROW_Y}}, 24);
+    Raise(row, palette::PANEL, engine::ui::Panel::PILL);
     PopIn(row, 0.1f);
     screen.m_keyRewardHolder = row;
     for (int i = 0; i < PrizeManager::KEYS_NEEDED_FOR_UNLOCK; ++i) {
@@ -89,7 +89,7 @@ void AddKeys(Screen& screen, Object& content) {
 void BuildResultsScreen(Object& root) {
     auto& screen = root.Add<Screen>();
     screen.m_screenID = UI::ScreenID::RESULT_SCREEN;
-    Backdrop(root, "Dimmer", engine::Rgb(0x141829, 0.66f));
+    Backdrop(root, "Dimmer", palette::DIMMER);
     Object& content = FullNode(root, "Content");
 
     std::vector<MotionState> states{{"Waiting", Clip()}, {Screen::ANIM_LEVELWIN_OUTRO, Outro()}};

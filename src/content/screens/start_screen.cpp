@@ -53,7 +53,7 @@ void AddFormationButton(Object& parent) {
     formation.m_displayImage = Picture(sheet, {}, {Vec2(112), {0, 4}});
     formation.m_formationNameText = Heading(button.m_root, "", {{200, 44}, {0, 6}, anchor::BOTTOM}, 38);
 
-    Object& badge = Node(button.m_root, "New", {{116, 52}, {-36, 2}, anchor::TOP_RIGHT});
+    Object& badge = Node(button.m_root, "New", {{116, 52}, {-54, 2}, anchor::TOP_RIGHT});
     Fill(badge, palette::WHITE).m_grow = 4;
     Fill(badge, palette::PINK);
     Label(badge, "HomeMenu.New", {{96, 40}}, 34, palette::WHITE);

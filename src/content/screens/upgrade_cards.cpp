@@ -70,7 +70,7 @@ Object& Card(Object& row, std::string name, std::string upgradeName, Colour colo
     upgrade.m_button = card.m_button;
     upgrade.m_levelString = "UpgradeButtons.Level";
 
-    upgrade.m_name = Heading(face, "", {{CARD_WIDTH - 44, 60}, {0, -42}, anchor::TOP}, 46);
+    upgrade.m_name = Heading(face, "", {{210, 60}, {0, -42}, anchor::TOP}, 46);
     upgrade.m_name->m_outlineColour = palette::Shade(colour, 0.42f);
     Fill(Node(face, "Sheet", {{CARD_WIDTH - 20, 228}, {0, 124}, anchor::BOTTOM}), palette::PANEL, 34);
     Object& facts = Column(face, "Facts", {{156, 110}, {68, 14}}, 2);
@@ -80,7 +80,7 @@ Object& Card(Object& row, std::string name, std::string upgradeName, Colour colo
     AddPriceTags(upgrade, face);
     AnimateCard(upgrade);
 
-    Object& arrow = Node(card.m_root, "Hint", {{72, 84}, {-26, 6}, anchor::TOP_RIGHT});
+    Object& arrow = Node(card.m_root, "Hint", {{64, 76}, {-30, -22}, anchor::TOP_RIGHT});
     arrow.Add<ArrowShape>().m_colour = palette::GOLD;
     Bob(arrow, {0, 16});
     arrow.SetActive(false);
@@ -98,8 +98,8 @@ Object& Card(Object& row, std::string name, std::string upgradeName, Colour colo
 void UpgradeCards(Object& parent, float height) {
     Object& row = Row(parent, "Upgrades", {{1080, UPGRADE_CARD_HEIGHT}, {0, height}, anchor::BOTTOM}, 18);
 
-    OutlinedIcon(Card(row, "ArmySizeButton", UpgradeNames::ARMY_SIZE, palette::TEAL), icon::PEOPLE,
-                 {Vec2(PICTURE_SIZE)}, palette::OURS);
+    OutlinedIcon(Card(row, "ArmySizeButton", UpgradeNames::ARMY_SIZE, palette::TEAL), icon::PEOPLE, {Vec2(106)},
+                 palette::OURS);
 
     WeaponIcons(Card(row, "WeaponButton", UpgradeNames::WEAPON, palette::ORANGE), {Vec2(PICTURE_SIZE)});
 

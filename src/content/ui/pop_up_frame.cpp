@@ -14,7 +14,7 @@ constexpr float OUTRO_SECONDS = 0.18f;
 } // namespace
 
 VXCore::UIAnimator& Dim(Object& root, const std::vector<MotionState>& moreStates) {
-    Backdrop(root, "Dimmer", engine::Rgb(0x141829, 0.72f));
+    Backdrop(root, "Dimmer", palette::DIMMER);
     std::vector<MotionState> states{
         {"Intro", Clip(INTRO_SECONDS)
                       .Drive("Dimmer", SetAlpha, {{0, 0}, {INTRO_SECONDS, 1, Ease::OUT}})
