@@ -6,7 +6,7 @@ namespace devserver {
 Reply RecordAnalytics(Context& context) {
     constexpr size_t KEPT_EVENTS = 300;
     const Json batch = context.m_arguments.value("events", Json());
-    if (!batch.is_array()) return {400, "\"events\" must be a list", "text/plain"};
+    if (!batch.is_array()) return Refuse(400, "\"events\" must be a list");
 
     const Json log = context.m_store.PlayerDocument(context.m_playerId, "analytics_log");
     Json events = log.is_null() ? Json::array() : log["events"];

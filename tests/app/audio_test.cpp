@@ -1,0 +1,94 @@
+#include "content/sounds/impact_sounds.h"
+#include "core/audio/audio_manager.h"
+#include "core/events/ad_events.h"
+#include "core/facade/vexlin.h"
+#include "engine/audio/audio_system.h"
+#include "support/game_test.h"
+
+namespace {
+
+using VXAudio::CHANNEL_MUSIC;
+
+class Audio : public GameTest {
+protected:
+    Audio() { StartHeard(); }
+
+    void StartHeard() {
+        Start([] { System().OpenMemory(); });
+    }
+    static engine::AudioSystem& System() { return engine::World::Get().Use<engine::AudioSystem>(); }
+    static VXAudio::AudioManager& Manager() { return *VXCore::Keystone::Instance().Audio().m_audioManager; }
+
+    /// The loudest sample of the next `seconds`.
+    float Peak(double seconds) {
+        float peak = 0;
+        for (; seconds > 0; seconds -= drive::Driver::FRAME_SECONDS) {
+            m_game->Step();
+            for (const float sample : System().Render(drive::Driver::FRAME_SECONDS))
+                peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    }
+
+    bool JingleIsHeard() {
+        // A change of volume is ramped, so let it settle.
+        Peak(0.1);
+        Vexlin::PlaySFX(Vexlin::Sounds().LevelWin);
+        return Peak(0.3) > 0.01f;
+    }
+};
+
+TEST_F(Audio, ASoundIsHeardUnlessSwitchedOffOrDuringAnAd) {
+    EXPECT_TRUE(JingleIsHeard());
+    VXAds::AdEvents::SendAdStartedShowEvent();
+    EXPECT_FALSE(JingleIsHeard());
+    VXAds::AdEvents::SendAdFailedShowEvent();
+    EXPECT_TRUE(JingleIsHeard());
+
+    Manager().SetSFXEnabled(false);
+    VXAds::AdEvents::SendAdShownEvent("anywhere");
+    EXPECT_FALSE(JingleIsHeard());
+    Quit();
+    StartHeard();
+    EXPECT_FALSE(JingleIsHeard());
+    EXPECT_TRUE(Manager().MusicEnabled());
+}
+
+TEST_F(Audio, AClashOfAHundredSoldiersDoesNotClip) {
+    for (int i = 0; i < 100; ++i) {
+        const auto& clips = content::ImpactSounds(static_cast<content::Impact>(i % 3));
+        Vexlin::PlayOneShotSFX({clips[i % clips.size()]});
+        Vexlin::PlayOneShotSFX(VXAudio::RandomClip(Vexlin::Sounds().SoldierDeaths));
+    }
+    Vexlin::PlaySFX(Vexlin::Sounds().SoldiersChargeXLarge[0]);
+    EXPECT_THAT(Peak(1), testing::AllOf(testing::Gt(0.3f), testing::Le(1.0f)));
+}
+
+TEST_F(Audio, OnlyTheLatestPlayCallsBackAndAtItsOwnEnd) {
+    const auto& sounds = Vexlin::Sounds();
+    std::string heard;
+    Vexlin::PlayMusic(sounds.ButtonPositive, 0, true, false, [&] { heard += "click "; });
+    Vexlin::PlayMusic(sounds.LevelWin, 0, true, false, [&] { heard += "jingle "; });
+    Vexlin::PlayMusic(sounds.ButtonNegative, 0, false, false, [&] { heard += "unforced "; });
+    m_game->Wait(1);
+    EXPECT_EQ(heard, "");
+    Manager().Stop(CHANNEL_MUSIC);
+    m_game->Wait(1);
+    EXPECT_EQ(heard, "jingle ");
+}
+
+TEST_F(Audio, UnpausingAlwaysRestoresTheChannel) {
+    const engine::AudioSource& source = *Manager().GetAudioSourceForChannel(CHANNEL_MUSIC);
+    Vexlin::PlayMusic(Vexlin::Sounds().LevelWin, 0, true, true);
+    for (const auto& [pause, unpause] : {std::pair{0.0f, 0.5f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {5.0f, 0.0f}}) {
+        Manager().PauseChannel(CHANNEL_MUSIC, pause);
+        m_game->Wait(0.6);
+        EXPECT_EQ(source.IsPlaying(), pause > 0.6f);
+        Manager().UnpauseChannel(CHANNEL_MUSIC, unpause);
+        m_game->Wait(0.6);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_EQ(source.m_volume, 1);
+    }
+}
+
+} // namespace

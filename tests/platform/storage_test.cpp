@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "support/sandbox.h"
+
+namespace {
+
+using namespace platform;
+
+class Storage : public testing::Test {
+protected:
+    TempDirectory m_directory;
+    LogCapture m_log;
+    Path m_file = m_directory.Path() / "preferences.json";
+};
+
+TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
+    Preferences written(m_file, FileAccess::OWNER_ONLY);
+    written.SetInt("int", INT32_MIN);
+    written.SetFloat("whole float", 3);
+    written.SetFloat("float", 0.1f);
+    written.SetFloat("nan", NAN);
+    written.SetString("text", "grüße\n");
+    ASSERT_TRUE(written.Flush());
+
+    const Preferences read(m_file);
+    EXPECT_EQ(read.GetInt("int"), INT32_MIN);
+    EXPECT_EQ(read.GetFloat("whole float"), 3);
+    EXPECT_EQ(read.GetInt("whole float", -1), -1);
+    EXPECT_EQ(read.GetFloat("float"), 0.1f);
+    EXPECT_FALSE(read.HasKey("nan"));
+    EXPECT_EQ(read.GetString("text"), "grüße\n");
+    EXPECT_EQ(std::filesystem::status(m_file).permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(Storage, ADamagedFileIsMovedAsideAndTheLastGoodCopyUsed) {
+    for (const int coins : {1, 2}) {
+        Preferences preferences(m_file);
+        preferences.SetInt("coins", coins);
+        preferences.Flush();
+    }
+    int number = 0;
+    for (const char* damage : {"", "{\"coins\": 9", "[1]", "{\"coins\": {}}", "{\"coins\": 1e300}"}) {
+        ReplaceFile(m_file, damage);
+        EXPECT_EQ(Preferences(m_file).GetInt("coins"), 1) << damage;
+        EXPECT_EQ(ReadFile(Path(m_file) += ".damaged-" + std::to_string(++number)), damage);
+    }
+    EXPECT_TRUE(m_log.Contains("using the last good copy"));
+}
+
+TEST_F(Storage, AKillDuringAFlushLeavesTheOldFileOrTheNew) {
+    constexpr size_t SIZE = 200'000;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Preferences preferences(m_file);
+            for (int i = 0;; ++i) {
+                preferences.SetString("text", std::string(SIZE, static_cast<char>('a' + i % 26)));
+                preferences.Flush();
+            }
+        }
+        while (!FileExists(m_file)) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(1700 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const std::string text = Preferences(m_file).GetString("text");
+        ASSERT_EQ(text.size(), SIZE);
+        ASSERT_EQ(m_log.Text(), "");
+    }
+}
+
+TEST(RandomDraws, StayInRangeAndRepeatWithTheSeed) {
+    Random first(7);
+    Random second(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(first.Range(-1, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(first.Range(5, 5), 5);
+    first.Seed(7);
+    EXPECT_EQ(first.Range(INT32_MIN, INT32_MAX), second.Range(INT32_MIN, INT32_MAX));
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "core/facade/vexlin.h"
+#include "services/analytics/analytic_debug_provider.h"
+#include "services/analytics/analytics_handler.h"
+#include "settings/game_settings.h"
+#include "support/game_test.h"
+#include "support/test_backend.h"
+
+namespace {
+
+using namespace VXAnalytics;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Analytics : public GameTest {
+protected:
+    static AnalyticsHandler& Handler() { return *VXCore::Keystone::Instance().Analytics().m_analyticsHandler; }
+
+    static std::vector<std::string> Told(std::string_view service) {
+        std::vector<std::string> calls;
+        for (const auto& call : TakeCalls(service)) calls.push_back(fmt::format("{}", fmt::join(call.m_args, " ")));
+        return calls;
+    }
+
+    void StartRegistered() {
+        m_backend.Configure(m_settings.m_platform.m_config);
+        Start();
+        ASSERT_TRUE(m_game->RunUntil([&] { return m_backend.Count("games-settings") && !platform::Get().IsBusy(); }));
+        m_game->Wait(1);
+    }
+
+    /// The records that the back end has accepted, whose type begins with "test".
+    std::vector<devserver::Json> Received() const {
+        std::vector<devserver::Json> records;
+        for (const auto& request : m_backend.Requests("analytics_events")) {
+            for (const auto& record : request.m_arguments["events"]) {
+                const std::string type = record["event_type"];
+                if (request.m_status == 200 && type.starts_with("test")) records.push_back(record);
+            }
+        }
+        return records;
+    }
+
+    TestBackend m_backend;
+};
+
+TEST_F(Analytics, EventsReachTheBackEndInBatchesOfThirty) {
+    StartRegistered();
+    Handler().FlushSession();
+    Handler().SendEvent("test_first", {{"place", "a/b-c d"}, {"count", 3}, {"flag", true}});
+    Handler().SendEvent("test_twice", {{"name", 1}, {"name", 2}});
+    Handler().SendEvent("test_unwritable", "value", NAN);
+    for (int i = 1; i < 29; ++i) Handler().SendEvent("test");
+    m_game->Wait(2);
+    EXPECT_THAT(Received(), IsEmpty());
+    EXPECT_TRUE(m_log.Contains("Analytic event test_twice with Param array contained errors. "));
+
+    Handler().SendEvent("test");
+    ASSERT_TRUE(m_game->RunUntil([&] { return Received().size() == 30; }, 10));
+    const auto records = Received();
+    EXPECT_EQ(records[0]["parameters"], devserver::Json({{"place", "a_b_c_d"}, {"count", 3}, {"flag", true}}));
+    EXPECT_EQ(records[0].size(), 5);
+    EXPECT_TRUE(records[0]["cumulative_session_time"].is_number_integer());
+    EXPECT_NEAR(records[0]["device_time_ms"].get<double>(), platform::Get().m_clock.EpochMillis(), 15000);
+    EXPECT_TRUE(records[1]["parameters"].is_null());
+    EXPECT_EQ(records[29]["order"], records[0]["order"].get<int>() + 29);
+}
+
+TEST_F(Analytics, PagesWaitForAPlayerIdAndSurviveAKill) {
+    const auto page = [&](int number) {
+        return m_directory.Path() / fmt::format("data/files/cached_analytics_{}", number);
+    };
+    for (const char* event : {"test_0", "test_1", "test_2"}) {
+        Start();
+        Handler().SendEvent(event);
+        m_game->Pause();
+    }
+    EXPECT_EQ(platform::Prefs().GetInt("num_analytics_pages"), 3);
+    platform::ReplaceFile(page(1), "[{\"cut off");
+
+    StartRegistered();
+    ASSERT_TRUE(m_game->RunUntil([&] { return Received().size() == 2; }, 10));
+    EXPECT_EQ(platform::Prefs().GetInt("num_analytics_pages"), 0);
+    for (int number = 0; number < 3; ++number) EXPECT_FALSE(platform::FileExists(page(number)));
+}
+
+TEST_F(Analytics, AnUploadCutShortByAKillIsSentAtTheNextStart) {
+    StartRegistered();
+    platform::Get().m_http.SetOnline(false);
+    Handler().SendEvent("test");
+    m_game->Pause();
+    Start();
+    EXPECT_TRUE(m_game->RunUntil([&] { return Received().size() == 1; }, 10));
+}
+
+TEST_F(Analytics, SamplingListsAndTheRecordingSwitchChooseWhatIsSent) {
+    m_backend.Change("settings", R"({"analyticsSampling": {"peltaMandatoryEvents": ["test_c"], "samplingLists": [
+        {"isWhiteList": true, "providers": ["Social"], "events": ["test_c"]},
+        {"isWhiteList": true, "providers": ["Social"], "events": ["test_a", "test_b"]},
+        {"isWhiteList": true, "providers": ["Social"], "events": []},
+        {"isWhiteList": false, "providers": ["Social"], "events": ["test_b"]}]}})");
+    StartRegistered();
+    Handler().SetPlayerRecordPeltaAnalytics(false);
+    Told("social");
+    for (const char* event : {"test_a", "test_b", "test_c"}) Handler().SendEvent(event);
+    EXPECT_THAT(Told("social"), ElementsAre("test_a"));
+
+    Handler().ChangePlayerID(VXCore::Keystone::Instance().Server().GetPlayerID());
+    ASSERT_TRUE(m_game->RunUntil([&] { return !Received().empty(); }, 10));
+    ASSERT_EQ(Received().size(), 1);
+    EXPECT_EQ(Received()[0]["event_type"], "test_c");
+}
+
+TEST_F(Analytics, TheSdksAreToldOfProgressAndPurchases) {
+    Start();
+    Told("");
+    Handler().SendProgressionEvent(12, 3, ProgressPhase::LEVEL_PROGRESS, ProgressState::COMPLETE);
+    Handler().SendProgressionEvent(1, 0, ProgressPhase::FIGHT_WITH_BOSS, ProgressState::FAIL, 0);
+    EXPECT_THAT(Told("game_metrics"),
+                ElementsAre("complete Level_12 Stage_3 Level_Progress", "fail Level_1 Stage_0 Fight_With_Boss 0"));
+
+    for (const char* receipt : {R"({"Payload": "{\"json\": \"data\", \"signature\": \"sig\"}"})", "plain", "{}"}) {
+        Handler().SendProductPurchased({2.99, "USD", "no_ads", "T1", receipt});
+    }
+    EXPECT_THAT(Told("attribution"), ElementsAre("no_ads USD 1 2.99  signed", "no_ads USD 1 2.99 T1 unsigned"));
+    EXPECT_TRUE(m_log.Contains("SendProductPurchased for product no_ads contained errors. "));
+}
+
+TEST_F(Analytics, TheDebugProviderShowsRecentLinesNewestFirst) {
+    Start();
+    const engine::Object& canvas = engine::CreateObject("DebugPopupCanvas");
+    Handler().RegisterProvider(std::make_unique<AnalyticDebugProvider>());
+    AnalyticDebugProvider::EnableOnScreenDebug(true);
+    Handler().SendEvent("old");
+    m_game->Wait(11);
+    Handler().SendEvent("hit", "power", 2);
+    Handler().LogErrorEvent("oops", "why");
+    EXPECT_EQ(canvas.GetInChildren<engine::ui::Text>()->m_text, "ERROR EVENT: oops, why\nhit:- power = 2\n");
+}
+
+} // namespace
