@@ -89,6 +89,7 @@ TEST_F(CampaignTest, ARestartResumesWithTheSameStageArmyAndCoins) {
     StartAtHome();
     EXPECT_EQ(GetStanding(), afterFight) << "collecting saves, so even a kill loses nothing";
 
+    SimpleBank::Instance()->AddMoney(1000);
     Tap("ArmySizeButton");
     m_game->Wait(1);
     const auto afterPurchase = GetStanding();

@@ -44,8 +44,7 @@ TEST_F(OfflineEarningsTest, AnHourAwayPaysOnce) {
 
 TEST_F(OfflineEarningsTest, AGameKilledWhilePausedPaysOnItsNextStart) {
     m_game->Pause();
-    m_settings.m_platform.m_clock = platform::Get().m_clock;
-    m_settings.m_platform.m_clock.Shift(3600);
+    platform::Get().m_clock.Shift(3600);
     Start();
     m_game->Until("OfflineEarningsPopUp");
     ReturnHome();

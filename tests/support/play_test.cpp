@@ -24,6 +24,8 @@ void PlayTest::Fight() {
 
 void PlayTest::Hammer(const std::string& control, int times) {
     m_game->Until(control);
+    // It may still be springing into place.
+    m_game->Wait(0.4);
     const engine::Vec2 centre = drive::FindControl(control).m_centre;
     for (int i = 0; i < times; ++i) m_game->Press(centre);
 }

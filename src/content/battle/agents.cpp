@@ -28,8 +28,6 @@ using engine::Object;
 constexpr float ROOT_MASS = 1;
 constexpr float ROOT_RADIUS = 0.33f;
 constexpr float ROOT_HEIGHT = 1.7f;
-/// Special units are spawned this far above the ground.
-constexpr float SPECIAL_SPAWN_HEIGHT = 0.5f;
 constexpr int FOOTSTEPS_A_SECOND = 14;
 
 engine::RigidBody& AddRootBody(Object& agent) {
@@ -77,6 +75,10 @@ void Dress(FlockAgentPawn& pawn, const Ragdoll& ragdoll, Outfit outfit) {
 }
 
 } // namespace
+
+engine::AudioSource& AddEffectSource(Object& object) {
+    return object.Add<EffectSource>();
+}
 
 FlockAgentPawn& BuildAgent(Object& root, AiType type) {
     const Outfit outfit = type == AiType::ARCHER ? Outfit::ARCHER : Outfit::SOLDIER;

@@ -4,6 +4,12 @@
 
 namespace content {
 
+/// Special units are spawned this far above the ground.
+inline constexpr float SPECIAL_SPAWN_HEIGHT = 0.5f;
+
+/// A sound that comes from the object, on the effects channel.
+engine::AudioSource& AddEffectSource(engine::Object& object);
+
 /// Adds an agent and its ragdoll as children of `root`, with their feet on its origin. The brain is on the
 /// pawn's object.
 FlockAgentPawn& BuildAgent(engine::Object& root, AiType type);

@@ -3,6 +3,7 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/teams/teams_manager.h"
 #include "content/battle/agents.h"
+#include "content/characters/cavalry.h"
 #include "content/effects/battle_effects.h"
 #include "content/rewards/formations.h"
 #include "content/screens/screens.h"
@@ -47,7 +48,7 @@ void BuildProgression(Object& root) {
     AddManager<FriendlyPlayerManager>(root);
     AddManager<PrizeManager>(root);
     AddManager<LevelUnitManager>(root).m_unitContainers = {{TeamsManager::SOLDIER_CLIENT_ID, BuildSoldier},
-                                                           {TeamsManager::CAVALRY_CLIENT_ID, BuildSoldier},
+                                                           {TeamsManager::CAVALRY_CLIENT_ID, BuildCavalry},
                                                            {TeamsManager::ARCHER_CLIENT_ID, BuildArcher}};
 
     auto& formations = AddManager<FormationManager>(root);
