@@ -13,11 +13,10 @@ namespace {
 /// Frames are held to a little under their length, so that a display that paces them itself never skips one.
 constexpr double FRAME_SHARE = 0.99;
 
-int Play(app::Settings settings) {
-    // The window comes first: with no display, the data directory is left as it was.
-    platform::Window window(settings.m_screen.m_size, platform::Window::Kind::VISIBLE);
-    settings.m_screen.m_size = window.Size();
+int Play(const app::Settings& settings) {
     app::App game(settings);
+    platform::Window window(settings.m_screen.m_size, platform::Window::Kind::VISIBLE);
+    game.m_world.m_screen.m_size = window.Size();
     game.m_platform.m_urls.SetHandler(platform::Window::OpenUrl);
     game.m_world.Use<engine::AudioSystem>().OpenSpeakers();
     game.Start();

@@ -14,6 +14,7 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr int PAUSED_POLL_MILLIS = 250;
+constexpr auto NO_DISPLAY = "there is no display to open a window on; fraywork-drive runs the game without one";
 
 glm::ivec2 FitDisplay(glm::ivec2 size) {
     SDL_Rect usable;
@@ -55,6 +56,9 @@ std::optional<Type> EventType(const SDL_Event& event) {
 
 Window::Window(glm::ivec2 size, Kind kind) {
     const bool visible = kind == Kind::VISIBLE;
+    if (visible && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw SetupError(NO_DISPLAY);
+    }
     const auto require = [&](bool done, const char* what) {
         if (done) return;
         const SetupError error(fmt::format("cannot {}: {}", what, SDL_GetError()));
@@ -69,11 +73,11 @@ Window::Window(glm::ivec2 size, Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "open the display");
-    // With no display SDL falls back to a driver that shows nothing, unless that is what was asked for.
-    if (visible && !SDL_getenv("SDL_VIDEODRIVER")) {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        SDL_SetError("there is none; fraywork-drive runs the game without one");
-        require(driver != "offscreen" && driver != "dummy", "open the display");
+    // When the display does not answer, SDL falls back to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (visible && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        Close();
+        throw SetupError(NO_DISPLAY);
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
