@@ -117,6 +117,19 @@ TEST_F(UiTest, AButtonSinksWhileHeldAndFiresOnlyWhenReleasedOnIt) {
     EXPECT_THAT(m_presses, ElementsAre("Button"));
 }
 
+TEST_F(UiTest, AButtonThatSlidesFromUnderAStillFingerFiresUnlessItHasBeenCovered) {
+    Object& button = AddButton(m_canvas, "Button").Owner();
+    auto& cover = m_canvas.AddChild("Cover").Add<Image>();
+    for (const bool covered : {false, true}) {
+        button.SetLocalPosition({0, 0, 0});
+        Send({Input::POINTER_DOWN, MIDDLE});
+        button.SetLocalPosition({0, 300, 0});
+        cover.m_blocksPointer = covered;
+        Send({Input::POINTER_UP, MIDDLE});
+        EXPECT_THAT(m_presses, ElementsAre("Button"));
+    }
+}
+
 TEST_F(UiTest, APressGoesToTheTopmostThingThatTakesOne) {
     Object& upper = AddCanvas(1);
     AddButton(upper, "Upper");

@@ -102,9 +102,9 @@ TEST_F(ScreensTest, TheFirstChoiceSettlesTheResults) {
 
 TEST_F(ScreensTest, AVideoPaysItsShareAfterTheScreenHasGone) {
     StartWith(40);
-    ShowResults(Status::PIP_WIN);
+    GameManager::Instance()->ShowFightOverScreen(Status::PIP_WIN);
     const engine::Ref screen(Find<LevelCompleteScreen>());
-    Hammer("DoubleButton");
+    Tap("DoubleButton");
     EXPECT_FALSE(screen);
     EXPECT_EQ(Coins(), 40);
     m_game->Wait(10);

@@ -41,7 +41,7 @@ void BuildPip(Object& root) {
 engine::ui::Text& CastleHeader(Object& parent) {
     Row(parent, "Pips", {{600, PIP_SIZE}, {0, TOP_ROW - 96}, anchor::TOP}, 24).Add<PipUIManager>().m_pipUiTemplate =
         BuildPip;
-    return Heading(parent, "", {{440, 100}, {0, TOP_ROW}, anchor::TOP}, 84);
+    return Heading(parent, "", {{410, 100}, {0, TOP_ROW}, anchor::TOP}, 84);
 }
 
 void CoinCounter(Object& parent) {

@@ -17,7 +17,6 @@ using engine::Object;
 using engine::Vec2;
 using Screen = LevelCompleteScreen;
 
-/// Shorter than the spring of a button, so that no button looks ready while presses are still ignored.
 constexpr float INTRO_SECONDS = 0.25f;
 constexpr float KEY_ROW_Y = 320;
 constexpr float KEY_REWARD_Y = 140;
@@ -34,6 +33,11 @@ const Outcome OUTCOMES[]{{Screen::ANIM_STAGECOMPLETE_INTRO, "Results.StageWon", 
                          {Screen::ANIM_LEVELWIN_INTRO, "Results.LevelWon", palette::ORANGE, 90},
                          {Screen::ANIM_LEVELLOST_INTRO, "Results.Lost", palette::SLATE, 0}};
 
+/// The screen ignores presses during its intro, so its buttons do not sink either.
+void SetPressable(Object& object, float pressable) {
+    object.Get<engine::ui::Group>()->m_interactable = pressable >= 1;
+}
+
 /// Makes the outcome's own part of the screen, and gives the state that shows it.
 MotionState AddOutcome(Object& content, const Outcome& outcome) {
     Object& part = FullNode(content, std::string(outcome.m_state));
@@ -47,6 +51,7 @@ MotionState AddOutcome(Object& content, const Outcome& outcome) {
     return {outcome.m_state, Clip(INTRO_SECONDS)
                                  .Drive("Content/" + part.m_name, SetShown, {{0, 1}})
                                  .Drive("Dimmer", SetAlpha, {{0, 0}, {INTRO_SECONDS, 1, Ease::OUT}})
+                                 .Drive("Content", SetPressable, {{0, 0}, {INTRO_SECONDS, 1, Ease::HOLD}})
                                  .Call(0.1f, [](Object& root) { root.Get<Screen>()->AnimEventTryShowKeyReward(); })};
 }
 
@@ -91,6 +96,7 @@ void BuildResultsScreen(Object& root) {
     screen.m_screenID = UI::ScreenID::RESULT_SCREEN;
     Backdrop(root, "Dimmer", palette::DIMMER);
     Object& content = FullNode(root, "Content");
+    content.Add<engine::ui::Group>();
 
     std::vector<MotionState> states{{"Waiting", Clip()}, {Screen::ANIM_LEVELWIN_OUTRO, Outro()}};
     for (const Outcome& outcome : OUTCOMES) states.push_back(AddOutcome(content, outcome));

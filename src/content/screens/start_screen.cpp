@@ -5,8 +5,8 @@
 #include "content/screens/upgrade_cards.h"
 #include "content/ui/shapes.h"
 #include "content/ui/widgets.h"
-#include "core/ui/settings/settings_controls.h"
 #include "game/widgets/formation_button.h"
+#include "game/widgets/settings_button.h"
 
 namespace content {
 namespace {
@@ -81,7 +81,7 @@ void BuildStartScreen(Object& root) {
 
     Object& top = FullNode(safe, "Top");
     IconButton(top, "SettingsButton", icon::SETTINGS, {Vec2(TOUCH_SIZE), {100, -114}, anchor::TOP_LEFT})
-        .OnPress(root.Add<VXUserInterface::SettingsButton>(), &VXUserInterface::SettingsButton::OnPress);
+        .OnPress(root.Add<SettingsButton>(), &SettingsButton::OnPress);
     CoinCounter(top);
     screen.m_ambientContainer = Node(safe, "Ambient", {{260, 320}, {165, -400}, anchor::TOP_LEFT});
 

@@ -73,7 +73,7 @@ Object& Card(Object& row, std::string name, std::string upgradeName, Colour colo
     upgrade.m_name = Heading(face, "", {{210, 60}, {0, -42}, anchor::TOP}, 46);
     upgrade.m_name->m_outlineColour = palette::Shade(colour, 0.42f);
     Fill(Node(face, "Sheet", {{CARD_WIDTH - 20, 228}, {0, 124}, anchor::BOTTOM}), palette::PANEL, 34);
-    Object& facts = Column(face, "Facts", {{156, 110}, {68, 14}}, 2);
+    Object& facts = Column(face, "Facts", {{156, 110}, {63, 14}}, 2);
     upgrade.m_level = Label(facts, "", {{156, 48}}, 44);
     // A weapon's value is its level again.
     if (upgrade.m_type != UpgradeNames::WEAPON) upgrade.m_value = Label(facts, "", {{156, 40}}, 34, palette::FAINT_INK);
@@ -90,7 +90,7 @@ Object& Card(Object& row, std::string name, std::string upgradeName, Colour colo
     auto& haptic = FullNode(card.m_root, "Haptic").Add<UpgradeButtonHaptic>();
     haptic.m_hapticType = VXHaptics::HapticType::LIGHT;
     card.OnPress(haptic, &UpgradeButtonHaptic::OnPress).OnPress(upgrade, &UpgradeButton::OnPressed);
-    return Node(face, "Picture", {Vec2(PICTURE_SIZE), {-82, 14}});
+    return Node(face, "Picture", {Vec2(PICTURE_SIZE), {-85, 14}});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/ui/network_settings_manager.h"
 
+#include "core/events/analytics_names.h"
 #include "core/facade/keystone.h"
 #include "core/stats/use_stats_manager.h"
 #include "core/ui/pop_up_force_connection.h"
@@ -28,7 +29,7 @@ bool NetworkSettings::IsAirplaneMode() const {
 bool NetworkSettingsManager::CheckCanPlay(engine::Action closeCallback) {
     if (!IsInAirplaneMode() || !m_delegate || !m_delegate->GetForceConnectionPopUp()) return true;
     if (!IsConnectionForced()) return true;
-    Keystone::Instance().Analytics().SendEvent("no_internet_connection");
+    Keystone::Instance().Analytics().SendEvent(VXAnalytics::Events::NO_INTERNET_CONNECTION);
     PopUpBase::ShowPopup<PopUpForceConnection>(m_delegate->GetForceConnectionPopUp(), std::move(closeCallback));
     return false;
 }

@@ -10,6 +10,9 @@
 namespace engine::ui {
 namespace {
 
+/// How many pixels a pointer may drift and still count as held still.
+constexpr float STILL_PIXELS = 8;
+
 /// Calls `visit` for each enabled T on the object. It may add or end components.
 template <class T, class Visit>
 void EachOn(const Object& object, Visit visit) {
@@ -111,12 +114,21 @@ Object* UiSystem::HitTest(Vec2 pixel) {
     return FindHit(pixel).m_object;
 }
 
+bool UiSystem::IsClick(const Object& pressed, Vec2 releasedAt) const {
+    if (FindHit(releasedAt).m_receiver == &pressed) return true;
+    if (glm::distance(releasedAt, m_pressedAt) > STILL_PIXELS) return false;
+    // The object may have slid out from under the finger, which is no change of mind.
+    const auto placements = PlaceAll();
+    const auto moved = std::ranges::find(placements, &pressed, &Placement::m_object);
+    return moved != placements.end() && FindHit(moved->m_centre).m_receiver == &pressed;
+}
+
 void UiSystem::OnPointer(const platform::InputEvent& event) {
     using Type = platform::InputEvent::Type;
     const Vec2 previous = std::exchange(m_lastPointer, event.m_position);
     const PointerEvent pointer{event.m_position,
                                event.m_type == Type::POINTER_DOWN ? Vec2(0) : event.m_position - previous};
-    const auto tell = [&](const Ref<Object>& target, auto call) {
+    const auto tell = [&](Ref<Object> target, auto call) {
         if (target && target->IsActive()) EachOn<PointerHandler>(*target, call);
     };
 
@@ -124,12 +136,12 @@ void UiSystem::OnPointer(const platform::InputEvent& event) {
 
     // A second press with no release between also lets go of the first.
     const Ref<Object> released = std::exchange(m_held, nullptr);
-    const Ref<Object> under = FindHit(pointer.m_position).m_receiver;
     tell(released, [&](auto& handler) { handler.OnPointerUp(pointer); });
     if (event.m_type == Type::POINTER_DOWN) {
-        m_selected = m_held = under;
-        tell(under, [&](auto& handler) { handler.OnPointerDown(pointer); });
-    } else if (under == released) {
+        m_pressedAt = pointer.m_position;
+        m_selected = m_held = FindHit(m_pressedAt).m_receiver;
+        tell(m_held, [&](auto& handler) { handler.OnPointerDown(pointer); });
+    } else if (released && IsClick(*released, pointer.m_position)) {
         tell(released, [](auto& handler) { handler.OnClick(); });
     }
 }

@@ -53,12 +53,14 @@ private:
     void OnPointer(const platform::InputEvent& event) override;
     std::vector<Placement> PlaceAll() const;
     Hit FindHit(Vec2 pixel) const;
+    bool IsClick(const Object& pressed, Vec2 releasedAt) const;
 
     std::vector<Ref<Canvas>> m_canvases;
     std::unique_ptr<Fonts> m_fonts;
     Ref<Object> m_selected;
     /// Takes the drags and the release.
     Ref<Object> m_held;
+    Vec2 m_pressedAt{0};
     Vec2 m_lastPointer{0};
 };
 

@@ -34,6 +34,8 @@ public:
     void LoadLevelBehindFade();
 
     std::string GetNiceTryFlavour() const;
+    static bool HasInternetConnection() { return VideoEarningsButtons::HasInternetConnection(); }
+    static bool CanShowReardAd(const std::string& location) { return VideoEarningsButtons::CanShowReardAd(location); }
 
     engine::Ref<engine::ui::Text> m_earningsText;
     engine::Ref<VideoEarningsButtons> m_earningsButtons;

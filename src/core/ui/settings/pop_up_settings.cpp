@@ -1,6 +1,7 @@
 #include "core/ui/settings/pop_up_settings.h"
 
 #include "core/audio/audio_sound_list.h"
+#include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "platform/platform.h"
 #include "settings/game_settings.h"
@@ -17,7 +18,8 @@ void PlayButtonSound(bool positive) {
 }
 
 void ShowToggled(VXCore::UIAnimator& toggle, const std::string& eventName, bool on) {
-    Services().Analytics().SendEvent(eventName, "status", std::string(on ? "on" : "off"));
+    Services().Analytics().SendEvent(eventName, VXAnalytics::Params::STATUS,
+                                     std::string(on ? VXAnalytics::ParamValues::ON : VXAnalytics::ParamValues::OFF));
     toggle.PlayAnimation(on ? PopUpSettings::ANIM_SLIDEON : PopUpSettings::ANIM_SLIDEOFF);
     PlayButtonSound(on);
 }
@@ -29,20 +31,20 @@ void PopUpSettings::OnStart() {
     m_soundToggle->PlayAnimation(Services().Audio().SFXEnabled() ? ANIM_ON : ANIM_OFF);
     m_hapticToggleGroup->SetActive(Services().Haptics().GetSupported());
     m_hapticToggle->PlayAnimation(Services().Haptics().GetEnabled() ? ANIM_ON : ANIM_OFF);
-    Vexlin::SendEvent("settings_pressed");
+    Vexlin::SendEvent(VXAnalytics::Events::SETTINGS_PRESSED);
     PlayButtonSound(true);
 }
 
 void PopUpSettings::OnSoundTogglePressed() {
     const auto& audio = Services().Audio();
     audio.SetSFXEnabled(!audio.SFXEnabled());
-    ShowToggled(*m_soundToggle, "sound_toggled", audio.SFXEnabled());
+    ShowToggled(*m_soundToggle, VXAnalytics::Events::SOUND_TOGGLED, audio.SFXEnabled());
 }
 
 void PopUpSettings::OnHapticTogglePressed() {
     const auto& haptics = Services().Haptics();
     haptics.SetEnabled(!haptics.GetEnabled());
-    ShowToggled(*m_hapticToggle, "haptic_toggled", haptics.GetEnabled());
+    ShowToggled(*m_hapticToggle, VXAnalytics::Events::HAPTIC_TOGGLED, haptics.GetEnabled());
 }
 
 void PopUpSettings::OnClosePressed() {
