@@ -69,10 +69,10 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     VirtualCamera& king = AddFollower(root, "CastleKingCamera", 50, {0.7f, 0.5f, -6}, 1.2f);
     king.m_screenHeight = 0.45f;
 
-    // The start screen's buttons cover the bottom 30% of the picture, and its heading the top 15%.
-    VirtualCamera& idle = AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.5f, 4.6f, -10.5f - START_POINT_DISTANCE));
-    idle.m_screenHeight = 0.41f;
-    idle.m_framing = CameraFraming{[] { return Army({}); }, {0.04f, 0.33f}, {0.96f, 0.83f}};
+    // The start screen's buttons cover the bottom 39% of the picture, and its heading the top 15%.
+    VirtualCamera& idle = AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.4f, 4.4f, -12 - START_POINT_DISTANCE));
+    idle.m_screenHeight = 0.47f;
+    idle.m_framing = CameraFraming{[] { return Army({}); }, {0.04f, 0.41f}, {0.96f, 0.84f}};
 
     // An upgrade zoom pushes in from this camera to the next.
     VirtualCamera& approach = AddFollower(root, "UpgradeZoom", 52, {1.9f, 1.3f, 4.4f}, 1);
@@ -86,7 +86,7 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     battle.m_screenHeight = 0.46f;
     battle.m_damping = 0.25f;
     const auto fighters = [&controller] { return controller.IsFollowingBattle() ? Army({}) : std::vector<Vec3>(); };
-    battle.m_framing = CameraFraming{fighters, {0.02f, 0.08f}, {0.98f, 0.8f}, 30, 0.45f};
+    battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 30, 0.45f};
 
     // The controller adds a unit to this offset's z for every agent, so a unit is small and z points backwards.
     VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 48, {95, 62, 90}, 0.5f);
@@ -177,7 +177,7 @@ void AddCastleEnd(Castle& castle) {
         const Vec3 hips = castle.CastleKing()->m_ragdollHips->Owner().Position();
         return std::vector{hips};
     };
-    fall.m_framing = CameraFraming{king, {0.35f, 0.3f}, {0.65f, 0.75f}, 0, 0.15f};
+    fall.m_framing = CameraFraming{king, {0.42f, 0.35f}, {0.58f, 0.7f}, 0, 0.15f};
 
     castle.m_timelinePlayer = AddTimeline(root, "CastleEnd", 7, {{0, charge, 1.1f}, {2, panic, 0.9f}, {3.7f, fall, 0.6f}});
     castle.m_timelinePlayer->m_tracks = {ScriptControlTrack(

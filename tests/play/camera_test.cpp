@@ -1,0 +1,103 @@
+#include "battle/agents/flock_agent_pawn.h"
+#include "battle/camera/camera_controller.h"
+#include "battle/castle/castle.h"
+#include "battle/castle/king.h"
+#include "battle/gameplay_events.h"
+#include "battle/teams/teams_manager.h"
+#include "game/levels/level_manager.h"
+#include "game/upgrades/project_upgrade_manager.h"
+#include "game/upgrades/upgrade_names.h"
+#include "support/play_test.h"
+
+using engine::Vec3;
+
+namespace {
+
+class CameraPlay : public PlayTest {
+protected:
+    void GrowArmyTo(int size) { Grant(UpgradeNames::ARMY_SIZE, size - ProjectUpgradeManager::GetArmyNumber()); }
+
+    /// Checks that every living agent lies between those heights of the screen. Gives the smallest one's share of it.
+    static float ExpectArmiesBetween(float bottom, float top) {
+        float smallest = 1;
+        for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
+            if (pawn->IsDead()) continue;
+            const Vec3 ground = engine::Flat(pawn->Owner().Position());
+            const Vec3 feet = engine::Camera::Main()->WorldToViewport(ground);
+            const Vec3 head = engine::Camera::Main()->WorldToViewport(ground + engine::UP * 1.8f);
+            EXPECT_NEAR(feet.x, 0.5f, 0.5f);
+            EXPECT_GT(feet.y, bottom);
+            EXPECT_LT(head.y, top);
+            smallest = std::min(smallest, head.y - feet.y);
+        }
+        return smallest;
+    }
+};
+
+TEST_F(CameraPlay, BothArmiesStayInFrameOnEveryScreenAndClearOfTheStartScreensButtons) {
+    StartAtHome();
+    for (const int army : {2, 40}) {
+        GrowArmyTo(army);
+        for (const glm::ivec2& size : {glm::ivec2(768, 1024), glm::ivec2(540, 960), glm::ivec2(432, 1008)}) {
+            engine::World::Get().m_screen.m_size = size;
+            m_game->Wait(2);
+            ExpectArmiesBetween(0.39f, 0.85f);
+        }
+    }
+    Tap("PlayButton");
+    m_game->Wait(1.2);
+    ExpectArmiesBetween(0, 0.9f);
+}
+
+TEST_F(CameraPlay, SoldiersAreLargeEnoughToReadInAFightOfTenASide) {
+    StartAtHome();
+    GrowArmyTo(10);
+    LevelManager::Instance()->LoadAlternativeLevel(3);
+    m_game->Wait(6);
+    ReturnHome();
+    Tap("PlayButton");
+    for (int second = 0; second < 8; ++second) {
+        m_game->Wait(1);
+        if (engine::Time().m_scale == 1 && second > 0) {
+            EXPECT_GE(ExpectArmiesBetween(0, 1), 1 / 20.0f) << second;
+        }
+    }
+}
+
+TEST_F(CameraPlay, AnInterruptedZoomStillReportsAndTimeReturnsToNormal) {
+    StartAtHome();
+    CameraController& controller = *CameraController::Instance();
+    engine::Object& target = engine::CreateObject("Target");
+    int reports = 0;
+    controller.ZoomBattleCamOnTarget(&target, 5, [&] { ++reports; });
+    m_game->Wait(1);
+    controller.ZoomBattleCamOnTarget(&target, 10);
+    target.Destroy();
+    m_game->Wait(1.5);
+    EXPECT_FLOAT_EQ(engine::Time().m_scale, 0.2f);
+    EXPECT_EQ(reports, 0);
+
+    m_game->Wait(2);
+    EXPECT_EQ(engine::Time().m_scale, 1);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(CameraPlay, TheKingPanicsThenLandsInFrontOfHisGateInViewAtAnyFrameRate) {
+    for (const double frameRate : {20, 60, 144}) {
+        SCOPED_TRACE(frameRate);
+        StartAtHome();
+        const Castle& castle = *LevelManager::Instance()->GetActiveCastle();
+        const King& king = *castle.CastleKing();
+        const float seconds = CameraController::Instance()->m_cameraDirector->PlayTimeLine(CameraDirector::CASTLE_END);
+        m_game->Wait(1);
+        EXPECT_EQ(king.m_animator->StateName(), "KingPanic");
+        for (int frame = 0; frame < (seconds - 1) * frameRate; ++frame) engine::World::Get().Frame(1 / frameRate);
+
+        const Vec3 hips = king.m_ragdollHips->Owner().Position();
+        EXPECT_LT(hips.y, 1);
+        EXPECT_NEAR(hips.z, castle.Owner().Position().z - 9, 7);
+        EXPECT_LT(glm::distance(engine::Vec2(engine::Camera::Main()->WorldToViewport(hips)), engine::Vec2(0.5f)), 0.4f);
+    }
+}
+
+} // namespace
