@@ -75,10 +75,10 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     idle.m_framing = CameraFraming{[] { return Army({}); }, {0.04f, 0.41f}, {0.96f, 0.84f}};
 
     // An upgrade zoom pushes in from this camera to the next.
-    VirtualCamera& approach = AddFollower(root, "UpgradeZoom", 52, {1.9f, 1.3f, 4.4f}, 1);
-    VirtualCamera& upgrade = AddFollower(root, "ZoomUpgrade", 52, {-0.7f, 0.9f, 4}, 1);
+    VirtualCamera& approach = AddFollower(root, "UpgradeZoom", 52, {3, 1.6f, 4.2f}, 1);
+    VirtualCamera& upgrade = AddFollower(root, "ZoomUpgrade", 52, {1.1f, 1.2f, 4.5f}, 1);
     approach.m_aimsLike = upgrade;
-    approach.m_screenHeight = upgrade.m_screenHeight = 0.46f;
+    approach.m_screenHeight = upgrade.m_screenHeight = 0.5f;
 
     VirtualCamera& battle = AddCamera(root, "BattleCamera", 50, FIRST_STAGE + Vec3(2.6f, 8.2f, -12));
     battle.m_lookAt = controller.m_centreBattleTransform;
@@ -89,8 +89,8 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 30, 0.45f};
 
     // The controller adds a unit to this offset's z for every agent, so a unit is small and z points backwards.
-    VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 48, {95, 62, 90}, 0.5f);
-    zoom.m_follow->m_offsetScale = {0.06f, 0.06f, -0.06f};
+    VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 48, {92, 100, 50}, 0.5f);
+    zoom.m_follow->m_offsetScale = {0.06f, 0.065f, -0.05f};
     zoom.m_damping = 0.18f;
 
     VirtualCamera& preview = AddFollower(root, "ArmyPreviewCamera", 52, controller.m_armyPreviewNormalOffset, 1);

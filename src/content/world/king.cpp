@@ -19,6 +19,7 @@ using namespace engine;
 using namespace palette;
 
 constexpr float SECONDS_BETWEEN_IDLES = 2.4f;
+constexpr float DRAW_DISTANCE = 100;
 const Colour CAPE = Rgb(0xC22F7E);
 const Colour BEARD = Rgb(0xF08A2E);
 const Colour BLUSH = Rgb(0xFF9F85);
@@ -141,7 +142,9 @@ void BuildKing(Object& root) {
     body.Add<Collider>(Shape::Sphere(0.3f, UP * 0.3f));
 
     const Ragdoll ragdoll = BuildRagdoll(root, body);
-    for (int bone = 0; bone < rig::BONE_COUNT; ++bone) ragdoll.m_parts[bone]->Add<MeshRenderer>(KingMesh(bone), ROYAL);
+    for (int bone = 0; bone < rig::BONE_COUNT; ++bone) {
+ ragdoll.m_parts[bone]->Add<MeshRenderer>(KingMesh(bone), ROYAL).m_drawDistance = DRAW_DISTANCE;
+}
     king.m_activeRagdoll = ragdoll.m_ragdoll;
     king.m_ragdollHips = ragdoll.m_parts[rig::HIPS]->Get<RigidBody>();
     king.m_animator = body.Add<Animator>(Behaviour());

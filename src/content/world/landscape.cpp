@@ -29,21 +29,23 @@ constexpr float PROP_RADIUS = 1.5f;
 constexpr float GROUND_Y = -0.07f;
 constexpr float LAYER = 0.01f;
 
-/// Beyond this many metres tufts are too small to see.
+// The metres beyond which things are not missed. Props thin out from the back row to the front one.
 constexpr float TUFT_DISTANCE = 60;
+constexpr float BORDER_DISTANCE = 105;
+constexpr float BACK_ROW_DISTANCE = 70;
+constexpr float FRONT_ROW_DISTANCE = 165;
 // Hills and clouds run from behind the camp to far past the longest level.
 constexpr float WORLD_START = -160;
 constexpr float WORLD_END = 560;
 
-Object& AddProp(Object& parent, const Prop& prop, platform::Random& random, Vec3 position, float size) {
+MeshRenderer& AddProp(Object& parent, const Prop& prop, platform::Random& random, Vec3 position, float size) {
     Object& object = parent.AddChild("Prop", position, Euler(0, random.Range(0.0f, 360.0f), 0));
     object.SetLocalScale(Vec3(size));
-    object.Add<MeshRenderer>(prop.m_mesh, random.Pick(prop.m_tints));
-    return object;
+    return object.Add<MeshRenderer>(prop.m_mesh, random.Pick(prop.m_tints));
 }
 
 void AddHill(Object& parent, const Theme& theme, platform::Random& random, Vec3 position, float radius) {
-    AddProp(parent, theme.m_hill, random, position + UP * GROUND_Y, radius).Get<MeshRenderer>()->m_castsShadow = false;
+    AddProp(parent, theme.m_hill, random, position + UP * GROUND_Y, radius).m_castsShadow = false;
 }
 
 MeshRenderer& AddFlat(Object& object, const MeshBuilder& mesh) {
@@ -55,8 +57,8 @@ MeshRenderer& AddFlat(Object& object, const MeshBuilder& mesh) {
 void AddClouds(Object& root, platform::Random& random) {
     MeshBuilder puffs;
     for (const Vec3& puff : {Vec3(0, 0, 1), Vec3(1.15f, 0.2f, 0.68f), Vec3(-1.1f, -0.2f, 0.6f), Vec3(1.85f, 0, 0.36f)}) {
-        puffs.At({puff.x, 0, puff.y}).Scaled({1, 0.8f, 0.6f}).Dome(puff.z, 10, 3);
-        puffs.At({puff.x, 0, puff.y}).Scaled({1, -1, 0.6f}).Disc(puff.z, 10);
+        puffs.At({puff.x, 0, puff.y}).Scaled({1, 0.8f, 0.6f}).Dome(puff.z, 8, 3);
+        puffs.At({puff.x, 0, puff.y}).Scaled({1, -1, 0.6f}).Disc(puff.z, 8);
     }
     const MeshPtr mesh = puffs.Build();
     for (float z = WORLD_START; z < WORLD_END; z += 24) {
@@ -164,7 +166,9 @@ Stretch& Stretch::Ground(bool clearing) {
 
 Stretch& Stretch::Borders() {
     for (float z = BORDER_LENGTH / 2 - HALF_LENGTH; z < HALF_LENGTH; z += BORDER_LENGTH) {
-        for (const float x : {-BORDER_X, BORDER_X}) m_object.AddChild("Border", {x, 0, z}).Add<MeshRenderer>(m_theme.m_border);
+        for (const float x : {-BORDER_X, BORDER_X}) {
+ m_object.AddChild("Border", {x, 0, z}).Add<MeshRenderer>(m_theme.m_border).m_drawDistance = BORDER_DISTANCE;
+}
     }
     return *this;
 }
@@ -186,7 +190,7 @@ Stretch& Stretch::Scatter(float clearance) {
         const auto crowds = [&](Vec3 circle) { return glm::distance(Vec2(circle), place) < circle.z + PROP_RADIUS; };
         if (std::ranges::any_of(m_taken, crowds)) continue;
         const Prop& prop = m_random.Pick(m_theme.m_props);
-        AddProp(m_object, prop, m_random, {place.x, 0, place.y}, m_random.Range(0.8f, 1.25f));
+        AddProp(m_object, prop, m_random, {place.x, 0, place.y}, m_random.Range(0.8f, 1.25f)).m_drawDistance = glm::mix(FRONT_ROW_DISTANCE, BACK_ROW_DISTANCE, outwards);
         m_taken.emplace_back(place, PROP_RADIUS);
         ++placed;
     }

@@ -9,7 +9,7 @@ namespace {
 // Shadows reach a multiple of the distance to the ground ahead, so close views get sharp ones.
 constexpr float SHADOW_REACH = 2.6f;
 constexpr float MIN_SHADOW_RANGE = 40;
-constexpr float MAX_SHADOW_RANGE = 110;
+constexpr float MAX_SHADOW_RANGE = 85;
 
 constexpr int BLOB_SIDES = 10;
 constexpr float BLOB_LIFT = 0.05f;

@@ -16,12 +16,15 @@ struct Environment : System {
     /// On faces that look down.
     Colour m_ambientBelow{0.72f, 0.70f, 0.71f, 1};
 
+    /// Comes back level from opposite the sun, so that faces seen against the light are not dull.
+    Colour m_bounceColour{0.2f, 0.19f, 0.15f, 1};
+
     Colour m_skyColour = Rgb(0x8FD3FF);
     /// The sky at the horizon and below, which is also the colour of the fog.
     Colour m_horizonColour = Rgb(0xE2F4FF);
     // Metres from the camera. Nothing shows beyond the end.
-    float m_fogStart = 45;
-    float m_fogEnd = 170;
+    float m_fogStart = 60;
+    float m_fogEnd = 200;
 
     /// Off on low-end devices, where characters carry a `BlobShadow` instead.
     bool m_castShadows = true;

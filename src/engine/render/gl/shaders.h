@@ -28,7 +28,7 @@ inline constexpr const char* CASTER_FRAGMENT = "void main() {}";
 inline constexpr const char* LIT_VERTEX = R"(
 uniform mat4 u_toShadowMap;
 uniform float u_normalOffset;
-uniform vec3 u_toSun, u_sunColour, u_ambientAbove, u_ambientBelow;
+uniform vec3 u_toSun, u_sunColour, u_ambientAbove, u_ambientBelow, u_bounceColour;
 uniform vec2 u_fog, u_shadowFade;
 out vec4 v_shadedAndAlpha;
 out vec4 v_sunAndFog;
@@ -40,6 +40,7 @@ void main() {
 
     vec3 colour = a_colourAndTint.rgb * mix(vec3(1.0), i_colour.rgb, a_colourAndTint.a);
     vec3 ambient = mix(u_ambientBelow, u_ambientAbove, normal.y * 0.5 + 0.5);
+    ambient += u_bounceColour * max(-dot(normal.xz, u_toSun.xz), 0.0);
     float lit = 1.0 - i_unlit;
     v_shadedAndAlpha = vec4(colour * mix(vec3(1.0), ambient, lit), i_colour.a);
     v_sunAndFog = lit * vec4(colour * u_sunColour * max(dot(normal, u_toSun), 0.0), gl_Position.w * u_fog.x + u_fog.y);
