@@ -64,6 +64,12 @@ TEST_F(ArmyTest, UnitsAreOfferedInTurnUntilThePlayerHasEnough) {
     army.CheckNextUnlock();
     EXPECT_THAT(drive::PopUpNames(), ElementsAre("PopUpRewardUnit"));
 
+    const int soldiers = drive::GetStanding().m_living[0];
+    Hammer("ClaimButton");
+    m_game->Until("PlayButton");
+    EXPECT_EQ(Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "cavalry"), 3);
+    EXPECT_EQ(drive::GetStanding().m_living[0], soldiers + 1);
+
     offers.orderOfUpgrades = {};
     EXPECT_EQ(army.GetClientIDOfUnitAtLevel(5), "");
 }

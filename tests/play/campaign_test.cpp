@@ -113,6 +113,23 @@ TEST_F(CampaignTest, HammeringAButtonBuysOrStartsOnce) {
     EXPECT_EQ(battles, 1);
 }
 
+TEST_F(CampaignTest, AnalyticsHearsOfUpgradesAndOfEachFight) {
+    StartAtHome();
+    const int64_t cost = UpgradeManager::Instance()->GetCost(UpgradeNames::ARMY_SIZE);
+    Grant(UpgradeNames::ARMY_SIZE, 1);
+    EXPECT_THAT(Events("upgrade_pressed"),
+                testing::ElementsAre(HasSubstr(fmt::format("upgrade_armysize upgrade_cost={} upgrade_level=1", cost))));
+
+    const int reward = Levels().GetTotalRewardOfPip();
+    Fight();
+    const auto stats = Events("tarnwick_game_over_stats");
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_THAT(stats[0], testing::ContainsRegex("level_number=0 status=complete time=[1-9][0-9]? formation_id="));
+    EXPECT_THAT(stats[0], HasSubstr(fmt::format("size_level=1 power_level=0 offline_level=0 currency_earned={} "
+                                                "currency_balance=0 enemy_number={}",
+                                                reward, EnemiesOfStage(0))));
+}
+
 TEST_F(CampaignTest, TheSameSeedPlaysTheSameGame) {
     const auto play = [&](const char* directory) {
         m_settings.m_platform.m_dataDirectory = m_directory.Path() / directory;

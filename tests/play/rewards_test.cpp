@@ -1,5 +1,7 @@
+#include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
 #include "game/prizes/prize_manager.h"
+#include "game/progress/game_progress_manager.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/upgrade_manager.h"
 #include "support/play_test.h"
@@ -40,6 +42,19 @@ TEST_F(OfflineEarningsTest, AnHourAwayPaysOnce) {
 
     Leave(1);
     EXPECT_FALSE(Offered());
+}
+
+TEST_F(OfflineEarningsTest, DoublingPaysTheRestOnlyForAVideoWatchedToItsEnd) {
+    Leave(3600);
+    Hammer("DoubleButton");
+    Tap("AdSkipButton");
+    ReturnHome();
+    EXPECT_EQ(Coins(), PayFor(60));
+
+    Leave(3600);
+    Hammer("DoubleButton");
+    ReturnHome();
+    EXPECT_EQ(Coins(), 3 * PayFor(60));
 }
 
 TEST_F(OfflineEarningsTest, AGameKilledWhilePausedPaysOnItsNextStart) {
@@ -124,6 +139,42 @@ TEST_F(PrizeBoxTest, TheTopPrizeIsAFormationThatCanBeChosenAndSurvivesARestart) 
     StartAtHome();
     EXPECT_EQ(Formations().GetCurrentFormationClientID(), prize);
     EXPECT_FALSE(Formations().DoesHaveNewFormations());
+}
+
+TEST_F(PrizeBoxTest, TwoVideosOpenAllNineChestsAndTheBoxThenClosesItself) {
+    Rules().timeBeforeNoThanksAppears = 8000;
+    OpenWithKeys(3);
+    OpenChests({0, 1, 2});
+    Hammer("MoreKeysButton");
+    Tap("AdSkipButton");
+    m_game->Until("CloseButton", 5);
+
+    Hammer("MoreKeysButton");
+    m_game->Wait(10);
+    EXPECT_FALSE(drive::CanPress("CloseButton")) << "there are keys to spend";
+    OpenChests({3, 4, 5});
+    Hammer("MoreKeysButton");
+    m_game->Wait(5);
+    OpenChests({6, 7, 8});
+    m_game->Until("PlayButton", 5);
+
+    EXPECT_EQ(Coins(), 10 + 30 + 3 * (40 + 30));
+    const std::string won = CosmeticManager::Instance()->GetClientIDOfCurrentCosmetic();
+    EXPECT_THAT(Events("prize_screen"), ElementsAre("attempts=3 currency_earned=250 cosmetic_id=" + won));
+}
+
+TEST_F(PrizeBoxTest, ThreeWinsEarnTheKeysThatOpenIt) {
+    Grant(UpgradeNames::ARMY_SIZE, 20);
+    Rules().giveKeyEveryX = 1;
+    GameProgressManager::Instance()->OverrideLevel(1);
+    for (int keys = 1; keys <= 3; ++keys) {
+        Fight();
+        Hammer("CollectButton");
+        m_game->Until("StartScreen");
+        EXPECT_EQ(PrizeManager::GetKeyCount(), keys);
+        if (keys < 3) ReturnHome();
+    }
+    m_game->Until("PopUpPrizeBox", 1);
 }
 
 TEST_F(PrizeBoxTest, AVisitWithoutATopPrizeForcesOneOnTheNext) {

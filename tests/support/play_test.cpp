@@ -1,5 +1,7 @@
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
 #include "game/upgrades/upgrade_manager.h"
 
 void PlayTest::StartAtHome() {
@@ -28,4 +30,13 @@ void PlayTest::Hammer(const std::string& control, int times) {
     m_game->Wait(0.4);
     const engine::Vec2 centre = drive::FindControl(control).m_centre;
     for (int i = 0; i < times; ++i) m_game->Press(centre);
+}
+
+std::vector<std::string> PlayTest::Events(const std::string& name) {
+    std::vector<std::string> events;
+    for (const platform::Call& call : TakeCalls("social")) {
+        if (call.m_call != "event" || call.m_args.front() != name) continue;
+        events.push_back(fmt::format("{}", fmt::join(call.m_args.begin() + 1, call.m_args.end(), " ")));
+    }
+    return events;
 }

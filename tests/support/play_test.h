@@ -18,6 +18,8 @@ protected:
     /// Presses where the control is, `times` times in quick succession.
     void Hammer(const std::string& control, int times = 3);
 
+    /// The parameters of each analytics event of that name since the last look, as "name=value name=value".
+    static std::vector<std::string> Events(const std::string& name);
     static int64_t Coins() { return drive::GetStanding().m_coins; }
     /// The settings in force, which a test may change.
     static VXGameSettings::GameSettings& Settings() { return *Vexlin::GetGameSettings(); }

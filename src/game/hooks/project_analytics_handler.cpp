@@ -1,6 +1,7 @@
 #include "game/hooks/project_analytics_handler.h"
 
 #include "battle/agents/flock_manager.h"
+#include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
 #include "game/cosmetics/formation_manager.h"
@@ -14,19 +15,20 @@ void ProjectAnalyticsHandler::SendGameOverEvent(LevelCompleteScreen::LevelComple
     const FormationManager& formations = *FormationManager::Instance();
     const UpgradeManager& upgrades = *UpgradeManager::Instance();
     VXCore::Keystone::Instance().Analytics().SendEvent(
-        Event::GAME_OVER, {{"level_number", Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0)},
-                           {"status", std::string(lost ? "failed" : "complete")},
-                           {"time", LevelManager::Instance()->GetLevelTime() / VXCore::TimeUtils::SECOND},
-                           {Param::FORMATION_ID, formations.GetCurrentFormationClientID()},
-                           {Param::FORMATION_CHANGED, formations.HasFormationChanged()},
-                           {Param::SIZE_LEVEL, upgrades.GetLevel(UpgradeNames::ARMY_SIZE)},
-                           {Param::POWER_LEVEL, upgrades.GetLevel(UpgradeNames::WEAPON)},
-                           {Param::OFFLINE_LEVEL, upgrades.GetLevel(UpgradeNames::OFFLINE_EARNINGS)},
-                           {Param::CURRENCY_EARNED, coinsEarned},
-                           {Param::CURRENCY_BALANCE, SimpleBank::Instance()->Money()},
-                           {Param::ENEMY_NUMBER, static_cast<int>(FlockManager::Instance()->GetPawnsInTeam(1).size())},
-                           {Param::ARCHER_NUMBER, Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "archer")},
-                           {Param::CAVALRY_NUMBER, Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "cavalry")}});
+        Event::GAME_OVER,
+        {{VXAnalytics::Params::LEVEL_NUMBER, Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0)},
+         {VXAnalytics::Params::STATUS, std::string(lost ? "failed" : "complete")},
+         {VXAnalytics::Params::TIME, LevelManager::Instance()->GetLevelTime() / VXCore::TimeUtils::SECOND},
+         {Param::FORMATION_ID, formations.GetCurrentFormationClientID()},
+         {Param::FORMATION_CHANGED, formations.HasFormationChanged()},
+         {Param::SIZE_LEVEL, upgrades.GetLevel(UpgradeNames::ARMY_SIZE)},
+         {Param::POWER_LEVEL, upgrades.GetLevel(UpgradeNames::WEAPON)},
+         {Param::OFFLINE_LEVEL, upgrades.GetLevel(UpgradeNames::OFFLINE_EARNINGS)},
+         {Param::CURRENCY_EARNED, coinsEarned},
+         {Param::CURRENCY_BALANCE, SimpleBank::Instance()->Money()},
+         {Param::ENEMY_NUMBER, static_cast<int>(FlockManager::Instance()->GetPawnsInTeam(1).size())},
+         {Param::ARCHER_NUMBER, Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "archer")},
+         {Param::CAVALRY_NUMBER, Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "cavalry")}});
 }
 
 void ProjectAnalyticsHandler::CosmeticUnlocked(const std::string& clientID) {

@@ -1,9 +1,9 @@
 #include "game/prizes/pop_up_prize_box.h"
 
+#include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
 #include "game/cosmetics/cosmetic_manager.h"
-#include "game/hooks/project_analytics_handler.h"
 #include "game/progress/economy_math.h"
 #include "game/progress/simple_bank.h"
 #include "game/save/game_buckets.h"
@@ -99,10 +99,11 @@ void PopUpPrizeBox::OnClosePrizePopUpPressed() {
         Vexlin::SetInt(Keys::VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC, 0);
         CosmeticManager::Instance()->UnlockItemWithClientID(m_clientIDOfUnlock, true);
     }
-    using Param = ProjectAnalyticsHandler::Param;
-    VXCore::Keystone::Instance().Analytics().SendEvent("prize_screen", {{"attempts", m_numberOfRewardVideosWatched + 1},
-                                                                        {Param::CURRENCY_EARNED, m_prizeMoney},
-                                                                        {Param::COSMETIC_ID, m_clientIDOfUnlock}});
+    using namespace VXAnalytics;
+    VXCore::Keystone::Instance().Analytics().SendEvent(Events::PRIZE_SCREEN,
+                                                       {{Params::ATTEMPTS, m_numberOfRewardVideosWatched + 1},
+                                                        {Params::CURRENCY_EARNED, m_prizeMoney},
+                                                        {Params::COSMETIC_ID, m_clientIDOfUnlock}});
     AddToSaved(Keys::VISITS_TO_PRIZE_BOX_SCREEN, 1);
     Vexlin::SetInt(Keys::PRIZE_BOX_KEYS, 0);
     Close();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
 #include "game/popups/offline_earnings_pop_up.h"
@@ -102,10 +103,12 @@ void UpgradeManager::Upgrade(const std::string& name, bool videoReward) {
     const int level = slot->second.m_level = economy::Add(slot->second.m_level, 1);
     Vexlin::SetInt(Keys::UPGRADE_MANAGER_UPGRADE, level, name);
     UpgradeUpgraded.Raise(name);
-    VXCore::Keystone::Instance().Analytics().SendEvent("upgrade_pressed", {{"upgrade_id", AnalyticsID(name)},
-                                                                           {"upgrade_cost", cost},
-                                                                           {"upgrade_level", level},
-                                                                           {"reward_used", videoReward}});
+    using namespace VXAnalytics;
+    VXCore::Keystone::Instance().Analytics().SendEvent(Events::UPGRADE_PRESSED,
+                                                       {{Params::UPGRADE_ID, AnalyticsID(name)},
+                                                        {Params::UPGRADE_COST, cost},
+                                                        {Params::UPGRADE_LEVEL, level},
+                                                        {Params::UPGRADE_REWARD_USED, videoReward}});
     m_lastUpgrade = name;
 }
 
