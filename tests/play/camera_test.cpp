@@ -64,6 +64,16 @@ TEST_F(CameraPlay, SoldiersAreLargeEnoughToReadInAFightOfTenASide) {
     }
 }
 
+TEST_F(CameraPlay, TheIdleCameraBacksAwayFromTheArmyInALaterLevelToo) {
+    StartAtHome();
+    GrowArmyTo(12);
+    drive::Autoplay(*m_game, 2, false);
+    LevelManager::Instance()->LoadAlternativeLevel(0);
+    m_game->Wait(1);
+    const auto& idle = CameraController::Instance()->m_cameraDirector->GetData(CameraDirector::IDLE_ON_FRIENDLY);
+    EXPECT_LT(idle.CameraTransform->Position().z, idle.CameraStartPos.z - 5);
+}
+
 TEST_F(CameraPlay, AnInterruptedZoomStillReportsAndTimeReturnsToNormal) {
     StartAtHome();
     CameraController& controller = *CameraController::Instance();

@@ -9,6 +9,7 @@
 #include "battle/teams/teams_manager.h"
 #include "content/ui/widgets.h"
 #include "content/world/themes.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/ui/canvas.h"
 
 namespace content {
@@ -85,8 +86,9 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     battle.m_lookOffset = engine::UP * 0.6f;
     battle.m_screenHeight = 0.46f;
     battle.m_damping = 0.25f;
+    battle.m_maxPitch = 37;
     const auto fighters = [&controller] { return controller.IsFollowingBattle() ? Army({}) : std::vector<Vec3>(); };
-    battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 30, 0.45f};
+    battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 70, 0.45f};
 
     // The controller adds a unit to this offset's z for every agent, so a unit is small and z points backwards.
     VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 48, {92, 100, 50}, 0.5f);
@@ -157,8 +159,10 @@ void BuildCameras(Object& root) {
     director.m_timelinePlayers = AddTimelines(root, director);
     controller.m_zoomCamera = director.m_virtualCameras[BATTLE_ZOOM_CAMERA];
 
-    // Until a level stands there is only sky to see.
-    controller.m_camera->Owner().SetLocal({engine::UP * 20.0f, engine::Euler(-30, 0, 0)});
+    // The view down the road, until the first timeline plays.
+    VirtualCamera& opening = AddCamera(root, "OpeningCamera", 56, FIRST_STAGE + Vec3(0, 9, -12));
+    opening.Owner().SetLocalRotation(engine::Euler(10, 0, 0));
+    engine::World::Get().Use<engine::CameraRig>().Show(opening);
 }
 
 void AddCastleEnd(Castle& castle) {

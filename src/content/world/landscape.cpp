@@ -57,8 +57,8 @@ MeshRenderer& AddFlat(Object& object, const MeshBuilder& mesh) {
 void AddClouds(Object& root, platform::Random& random) {
     MeshBuilder puffs;
     for (const Vec3& puff : {Vec3(0, 0, 1), Vec3(1.15f, 0.2f, 0.68f), Vec3(-1.1f, -0.2f, 0.6f), Vec3(1.85f, 0, 0.36f)}) {
-        puffs.At({puff.x, 0, puff.y}).Scaled({1, 0.8f, 0.6f}).Dome(puff.z, 8, 3);
-        puffs.At({puff.x, 0, puff.y}).Scaled({1, -1, 0.6f}).Disc(puff.z, 8);
+        puffs.At({puff.x, 0, puff.y}).Scaled(Vec3(1, 0.8f, 0.6f) * puff.z);
+        puffs.Lathe({{0, -0.1f}, {1, 0}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}});
     }
     const MeshPtr mesh = puffs.Build();
     for (float z = WORLD_START; z < WORLD_END; z += 24) {

@@ -16,6 +16,7 @@ using namespace engine;
 constexpr float LENGTH = LevelManager::s_chunkSize;
 /// How near to the middle of the road props may stand.
 constexpr float FIELD_CLEARANCE = 12.3f;
+constexpr float CAMP_CLEARANCE = 14;
 constexpr float CASTLE_CLEARANCE = 15.5f;
 /// From the end chunk's centre; it leaves room for the last stage's archers.
 constexpr float GATE_Z = 1;
@@ -47,12 +48,12 @@ void BuildStartChunk(Object& root, const Theme& theme) {
     const MeshPtr tent = Tent();
     const std::vector<Landmark> camp{{Standing(tent, palette::GOLD), {-13, 8}, -110, 3},
                                      {Standing(tent, palette::GREEN), {13, 4}, 110, 3},
-                                     {Standing(tent, palette::GREEN), {-12.5f, -2}, -120, 3},
-                                     {Standing(tent, palette::GOLD), {12.5f, -6}, 120, 3},
+                                     {Standing(tent, palette::GREEN), {-14.5f, 1}, -120, 3},
+                                     {Standing(tent, palette::GOLD), {16, -2}, 120, 3},
                                      {Standing(Supplies()), {11.5f, 10}, 60}};
-    Stretch(root, theme, 10).Ground(false).Place(camp).Scatter(FIELD_CLEARANCE);
+    Stretch(root, theme, 10).Ground(false).Place(camp).Scatter(CAMP_CLEARANCE);
     for (int back = 1; back <= 2; ++back) {
-        Stretch(root.AddChild("Road", -FORWARD * (LENGTH * back)), theme, 10 + back).Ground(false).Scatter(6);
+        Stretch(root.AddChild("Road", -FORWARD * (LENGTH * back)), theme, 10 + back).Ground(false).Scatter(CAMP_CLEARANCE);
     }
     AddSkyline(root, theme, -2.2f * LENGTH);
 }

@@ -40,6 +40,9 @@ Shot VirtualCamera::Compose(std::optional<float> seconds) {
 
     Vec3 position = m_dolly ? m_dolly->PointAt(m_dollyPosition) : Owner().Position();
     if (m_follow && m_target) position = *m_target + m_follow->m_offset * m_follow->m_offsetScale;
+    if (m_maxPitch && m_target) {
+        position.z = std::min(position.z, m_target->z - (position.y - m_target->y) / std::tan(glm::radians(*m_maxPitch)));
+    }
     const Vec3 toTarget = m_target ? *m_target - position : Owner().Forward() * DEFAULT_DISTANCE;
 
     const float tilt = std::atan((2 * m_screenHeight - 1) * HalfViewTangents(m_fieldOfView).y);

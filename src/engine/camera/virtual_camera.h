@@ -47,7 +47,7 @@ struct CameraFraming {
     // The part of the viewport that they must lie in.
     Vec2 m_low{0.05f};
     Vec2 m_high{0.95f};
-    float m_maxRetreat = 40;
+    float m_maxRetreat = 100;
     /// Seconds.
     float m_damping = 0.3f;
 };
@@ -70,6 +70,8 @@ public:
     float m_screenHeight = 0.5f;
     /// The seconds by which it trails a moving target.
     float m_damping = 0;
+    /// It gives way along -z to a target that it would otherwise look down on more steeply than this.
+    std::optional<float> m_maxPitch;
 
     std::optional<CameraFollow> m_follow;
     Ref<DollyPath> m_dolly;

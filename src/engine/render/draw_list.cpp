@@ -11,6 +11,9 @@ constexpr float SHADOW_REACH = 2.6f;
 constexpr float MIN_SHADOW_RANGE = 40;
 constexpr float MAX_SHADOW_RANGE = 85;
 
+constexpr float SETBACK_HEIGHT = 22;
+constexpr float SETBACK_PER_METRE = 2.5f;
+
 constexpr int BLOB_SIDES = 10;
 constexpr float BLOB_LIFT = 0.05f;
 const Colour BLOB_COLOUR{0.1f, 0.12f, 0.25f, 0.5f};
@@ -21,14 +24,15 @@ DrawList::DrawList(const Camera& camera, const Environment& environment)
     : m_environment(environment),
       m_eye(camera.Owner().Position()),
       m_forward(camera.Owner().Forward()),
-      m_far(camera.m_far) {
+      m_far(camera.m_far),
+ m_setback(std::max(m_eye.y - SETBACK_HEIGHT, 0.0f) * SETBACK_PER_METRE) {
     const Vec2 tangents = HalfViewTangents(camera.m_fieldOfView);
     const Vec3 right = camera.Owner().Right(), up = camera.Owner().Up();
     m_sides = {m_forward * tangents.x + right, m_forward * tangents.x - right, m_forward * tangents.y + up,
                m_forward * tangents.y - up};
     if (environment.m_castShadows) {
         const float toGround = m_eye.y / std::max(-m_forward.y, 0.01f);
-        m_shadowRange = std::clamp(toGround * SHADOW_REACH, MIN_SHADOW_RANGE, MAX_SHADOW_RANGE);
+        m_shadowRange = std::clamp(toGround * SHADOW_REACH, MIN_SHADOW_RANGE, MAX_SHADOW_RANGE + m_setback);
     }
 
     for (const Drawable* drawable : World::Get().Use<Drawables>().m_all) drawable->Submit(*this);
@@ -62,7 +66,7 @@ bool DrawList::IsInView(const Box& box, float range) const {
 void DrawList::AddMesh(const MeshPtr& mesh, const Transform& pose, const Material& material) {
     const Box box = BoxAround(*mesh, pose);
     // Fog hides lit things entirely before the far plane does.
-    const float range = material.m_unlit ? m_far : std::min(m_far, m_environment.m_fogEnd);
+    const float range = material.m_unlit ? m_far : std::min(m_far, m_environment.m_fogEnd + m_setback);
     if (material.m_colour.a <= 0 || !IsInView(box, range)) return;
     const float depth = glm::dot(box.m_centre - m_eye, m_forward) + glm::length(box.m_half);
     Group& group = material.m_colour.a < 1 ? m_seeThrough : m_solid;

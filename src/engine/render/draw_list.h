@@ -37,7 +37,10 @@ public:
 
     DrawList(const Camera& camera, const Environment& environment);
 
-    Vec3 Eye() const { return m_eye; }
+    /// Metres added to every range (fog, shadows, draw distances), so that a high camera still sees the ground.
+    float Setback() const { return m_setback; }
+    bool IsWithin(Vec3 point, float range) const { return glm::distance(m_eye, point) <= range + m_setback; }
+
     void AddMesh(const MeshPtr& mesh, const Transform& pose, const Material& material);
     void AddCaster(const MeshPtr& mesh, const Transform& pose);
     void AddRibbon(std::span<const Vec3> points, const RibbonStyle& style);
@@ -74,6 +77,7 @@ private:
     /// The inward normals of the view's four sides, which all pass through the eye.
     std::array<Vec3, 4> m_sides;
     float m_far;
+    float m_setback;
     float m_shadowRange = 0;
     Group m_solid;
     Group m_seeThrough;

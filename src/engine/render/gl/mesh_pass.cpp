@@ -81,7 +81,7 @@ void MeshPass::DrawLit(const std::vector<DrawList::Batch>& batches, const DrawLi
     program.Set("u_ambientAbove", Vec3(environment.m_ambientAbove));
     program.Set("u_ambientBelow", Vec3(environment.m_ambientBelow));
     program.Set("u_bounceColour", Vec3(environment.m_bounceColour));
-    program.Set("u_fog", Ramp(environment.m_fogStart, environment.m_fogEnd));
+    program.Set("u_fog", Ramp(environment.m_fogStart + list.Setback(), environment.m_fogEnd + list.Setback()));
     program.Set("u_fogColour", Vec3(environment.m_horizonColour));
     glBindTexture(GL_TEXTURE_2D, m_shadowMap);
     Draw(batches);
