@@ -7,6 +7,7 @@
 #include "content/palette.h"
 #include "content/world/props.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/levels/level_manager.h"
@@ -34,7 +35,8 @@ constexpr float TUFT_DISTANCE = 60;
 constexpr float BORDER_DISTANCE = 105;
 constexpr float BACK_ROW_DISTANCE = 70;
 constexpr float FRONT_ROW_DISTANCE = 165;
-// Hills and clouds run from behind the camp to far past the longest level.
+constexpr float CLOUD_DISTANCE = 320;
+// Hills run from behind the camp to far past the longest level.
 constexpr float WORLD_START = -160;
 constexpr float WORLD_END = 560;
 
@@ -54,6 +56,13 @@ MeshRenderer& AddFlat(Object& object, const MeshBuilder& mesh) {
     return renderer;
 }
 
+/// Keeps the clouds out of reach, however far or high the camera goes.
+class CentredOnCamera : public Component {
+    void OnLateFrame() override {
+        if (const Camera* camera = Camera::Main()) Owner().SetPosition(camera->Owner().Position());
+    }
+};
+
 void AddClouds(Object& root, platform::Random& random) {
     MeshBuilder puffs;
     for (const Vec3& puff : {Vec3(0, 0, 1), Vec3(1.15f, 0.2f, 0.68f), Vec3(-1.1f, -0.2f, 0.6f), Vec3(1.85f, 0, 0.36f)}) {
@@ -61,9 +70,14 @@ void AddClouds(Object& root, platform::Random& random) {
         puffs.Lathe({{0, -0.1f}, {1, 0}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}});
     }
     const MeshPtr mesh = puffs.Build();
-    for (float z = WORLD_START; z < WORLD_END; z += 24) {
-        Object& cloud = root.AddChild("Cloud", {random.Range(-110.0f, 110.0f), random.Range(38.0f, 70.0f), z});
-        cloud.SetLocalScale(Vec3(random.Range(5.0f, 9.0f)));
+    Object& sky = root.AddChild("Sky");
+    sky.Add<CentredOnCamera>();
+    for (float yaw = 0; yaw < 360; yaw += 7.5f) {
+        // Higher clouds are nearer, and so look larger.
+        const float height = random.Value();
+        const Quat heading = Euler(0, yaw, 0);
+        Object& cloud = sky.AddChild("Cloud", heading * Euler(-5 - 21 * height * height, 0, 0) * FORWARD * CLOUD_DISTANCE, heading);
+        cloud.SetLocalScale(Vec3(random.Range(6.0f, 9.0f) + 7 * height));
         auto& renderer = cloud.Add<MeshRenderer>(mesh);
         renderer.m_material.m_unlit = true;
         renderer.m_castsShadow = false;
