@@ -71,7 +71,8 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     king.m_screenHeight = 0.45f;
 
     // The start screen's buttons cover the bottom 39% of the picture, and its heading the top 15%.
-    VirtualCamera& idle = AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.4f, 4.4f, -12 - START_POINT_DISTANCE));
+    VirtualCamera& idle =
+        AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.4f, 4.4f, -12 - START_POINT_DISTANCE));
     idle.m_screenHeight = 0.47f;
     idle.m_framing = CameraFraming{[] { return Army({}); }, {0.04f, 0.41f}, {0.96f, 0.84f}};
 
@@ -91,7 +92,7 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 70, 0.45f};
 
     // The controller adds a unit to this offset's z for every agent, so a unit is small and z points backwards.
-    VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 48, {92, 100, 50}, 0.5f);
+    VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 52, {92, 100, 50}, 0.9f);
     zoom.m_follow->m_offsetScale = {0.06f, 0.065f, -0.05f};
     zoom.m_damping = 0.18f;
 
@@ -106,26 +107,31 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
 std::vector<engine::Ref<TimelinePlayer>> AddTimelines(Object& root, const CameraDirector& director) {
     const auto& cameras = director.m_virtualCameras;
 
-    TimelinePlayer& fromCastle = AddTimeline(
-        root, "TransitionFromCastle", 4.2f,
-        {{0, cameras[CASTLE_KING_CAMERA]}, {1.1f, cameras[CASTLE_CAMERA], 0.9f}, {2.6f, cameras[IDLE_ON_FRIENDLY], 1.6f}});
+    TimelinePlayer& fromCastle = AddTimeline(root, "TransitionFromCastle", 4.2f,
+                                             {{0, cameras[CASTLE_KING_CAMERA]},
+                                              {1.1f, cameras[CASTLE_CAMERA], 0.9f},
+                                              {2.6f, cameras[IDLE_ON_FRIENDLY], 1.6f}});
     const engine::Curve<float> pullBack{{0, 0}, {1.3f, 0}, {3.2f, 1}};
     fromCastle.m_tracks = {{cameras[CASTLE_CAMERA], {std::make_shared<engine::DollyClip>(0, pullBack)}}};
 
     // The armies are swapped while the camera has its back to them.
-    TimelinePlayer& toIdle = AddTimeline(root, "TransitionToIdle", 1.9f,
-                                         {{0, cameras[ARMY_PREVIEW_CAMERA], 0.55f}, {1.15f, cameras[IDLE_ON_FRIENDLY], 0.75f}});
-    toIdle.m_tracks = {ScriptControlTrack(root.Get<TimelineEventHandler>(),
-                                          {{0.4f, TimelineEvent::REMOVE_LAST_STAGE}, {0.6f, TimelineEvent::SPAWN_FRIENDLIES}})};
+    TimelinePlayer& toIdle =
+        AddTimeline(root, "TransitionToIdle", 1.9f,
+                    {{0, cameras[ARMY_PREVIEW_CAMERA], 0.55f}, {1.15f, cameras[IDLE_ON_FRIENDLY], 0.75f}});
+    toIdle.m_tracks = {ScriptControlTrack(root.Get<TimelineEventHandler>(), {{0.4f, TimelineEvent::REMOVE_LAST_STAGE},
+                                                                             {0.6f, TimelineEvent::SPAWN_FRIENDLIES}})};
 
     return {
         fromCastle,
         toIdle,
         AddTimeline(root, "TransitionToBattle", 0.9f, {{0, cameras[BATTLE_CAMERA], 0.9f}}),
-        AddTimeline(root, "ZoomTimeline", 0.75f, {{0, cameras[BATTLE_ZOOM_CAMERA], 0.1f}, {0.42f, cameras[BATTLE_CAMERA], 0.33f}}),
+        AddTimeline(root, "ZoomTimeline", 0.75f,
+                    {{0, cameras[BATTLE_ZOOM_CAMERA], 0.1f}, {0.42f, cameras[BATTLE_CAMERA], 0.33f}}),
         nullptr,
         AddTimeline(root, "ZoomUpgradeTimeline", 2.4f,
-                    {{0, cameras[UPGRADE_ZOOM], 0.6f}, {0.6f, cameras[ZOOM_UPGRADE], 1.1f}, {1.8f, cameras[IDLE_ON_FRIENDLY], 0.6f}}),
+                    {{0, cameras[UPGRADE_ZOOM], 0.6f},
+                     {0.6f, cameras[ZOOM_UPGRADE], 1.1f},
+                     {1.8f, cameras[IDLE_ON_FRIENDLY], 0.6f}}),
     };
 }
 
@@ -183,7 +189,8 @@ void AddCastleEnd(Castle& castle) {
     };
     fall.m_framing = CameraFraming{king, {0.42f, 0.35f}, {0.58f, 0.7f}, 0, 0.15f};
 
-    castle.m_timelinePlayer = AddTimeline(root, "CastleEnd", 7, {{0, charge, 1.1f}, {2, panic, 0.9f}, {3.7f, fall, 0.6f}});
+    castle.m_timelinePlayer =
+        AddTimeline(root, "CastleEnd", 7, {{0, charge, 1.1f}, {2, panic, 0.9f}, {3.7f, fall, 0.6f}});
     castle.m_timelinePlayer->m_tracks = {ScriptControlTrack(
         &root.Add<TimelineEventHandler>(), {{0.1f, TimelineEvent::RUN_TO_CASTLE}, {3.8f, TimelineEvent::KING_JUMPS}})};
 }
