@@ -119,7 +119,8 @@ private:
         const Upgrade* cheapest = nullptr;
         for (const Upgrade& upgrade : UPGRADES) {
             const int64_t cost = upgrades.GetCost(upgrade.m_name);
-            if (upgrades.IsAtLevelCap(upgrade.m_name) || !SimpleBank::Instance()->CanAfford(cost)) continue;
+            if (upgrades.IsAtLevelCap(upgrade.m_name) || OffersVideo(upgrade.m_button)) continue;
+            if (!SimpleBank::Instance()->CanAfford(cost)) continue;
             if (!cheapest || cost < upgrades.GetCost(cheapest->m_name)) cheapest = &upgrade;
         }
         if (!cheapest) return false;

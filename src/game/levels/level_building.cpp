@@ -35,6 +35,11 @@ std::string FirstOf(const std::vector<std::string>& names) {
     return names.empty() ? std::string() : names.front();
 }
 
+/// Every request starts from the origin, so a level's chunks must all be asked for in one frame.
+void SpawnChunk(int levelIndex, const std::string& scene, engine::Action loaded = {}) {
+    ScenarioManager::Instance()->GenerateSceneByName(levelIndex, scene, std::move(loaded), true, false);
+}
+
 } // namespace
 
 void LevelManager::GenerateNextLevel(int levelToLoad, engine::Action callback) {
@@ -94,14 +99,13 @@ void LevelManager::DestroyLastLevel(engine::Action callback) {
 }
 
 void LevelManager::GenerateChunks(int levelIndex) {
-    const auto load = [levelIndex](const std::string& scene, engine::Action loaded = {}) {
-        ScenarioManager::Instance()->GenerateSceneByName(levelIndex, scene, std::move(loaded), true, false);
-    };
     const ThemedLevelScenes& theme = ActiveTheme().levelTheme;
-    load(theme.backgroundString);
-    load(FirstOf(theme.startChunkStrings));
-    for (int stage = 0; stage < GetLevelChunkCount(); ++stage) load(platform::Rng().Pick(theme.battleChunkStrings));
-    load(FirstOf(theme.endChunkStrings), engine::WhileAlive(*this, &LevelManager::LoadCastle));
+    SpawnChunk(levelIndex, theme.backgroundString);
+    SpawnChunk(levelIndex, FirstOf(theme.startChunkStrings));
+    for (int stage = 0; stage < GetLevelChunkCount(); ++stage) {
+        SpawnChunk(levelIndex, platform::Rng().Pick(theme.battleChunkStrings));
+    }
+    SpawnChunk(levelIndex, FirstOf(theme.endChunkStrings), engine::WhileAlive(*this, &LevelManager::LoadCastle));
 }
 
 void LevelManager::RegisterChunkToLevelManager(ChunkData& chunk, bool battleChunk) {
@@ -110,6 +114,10 @@ void LevelManager::RegisterChunkToLevelManager(ChunkData& chunk, bool battleChun
     const int stage = static_cast<int>(m_orderedActiveChunks.size());
     m_orderedActiveChunks.push_back(chunk);
     if (stage < GetLevelChunkCount()) chunk.AssignUnits(m_activeLevel->chunks[stage].units);
+    CheckSpawnArmyAtStart(stage);
+}
+
+void LevelManager::CheckSpawnArmyAtStart(int stage) {
     if (stage == GameProgressManager::CurrentStage()) SetupPipAndWait(true);
 }
 

@@ -83,6 +83,7 @@ private:
     void DestroyLastLevel(engine::Action callback);
     void GenerateChunks(int levelIndex);
     void LoadCastle();
+    void CheckSpawnArmyAtStart(int stage);
     void SpawnArmy(int team);
     void OnTimelineEvent(int executionOrder);
     engine::Routine EndRound(bool hasWon, bool levelComplete);
