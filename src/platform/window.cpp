@@ -8,6 +8,13 @@
 #include "platform/config.h"
 #include "platform/log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, all that its globals held is reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace platform {
 namespace {
 
