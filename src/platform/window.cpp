@@ -41,6 +41,10 @@ std::optional<Type> WindowEventType(Uint8 event) {
     }
 }
 
+int FunctionKey(SDL_Keycode key) {
+    return key >= SDLK_F1 && key <= SDLK_F12 ? key - SDLK_F1 + 1 : 0;
+}
+
 // SDL reports the first finger as the mouse too, and turns SIGINT and SIGTERM into SDL_QUIT.
 std::optional<Type> EventType(const SDL_Event& event) {
     const auto when = [](bool condition, Type type) { return condition ? std::optional(type) : std::nullopt; };
@@ -49,7 +53,10 @@ std::optional<Type> EventType(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN: return when(event.button.button == SDL_BUTTON_LEFT, Type::POINTER_DOWN);
         case SDL_MOUSEBUTTONUP: return when(event.button.button == SDL_BUTTON_LEFT, Type::POINTER_UP);
         case SDL_MOUSEMOTION: return Type::POINTER_MOVE;
-        case SDL_KEYDOWN: return when(!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK), Type::BACK);
+        case SDL_KEYUP: return when(FunctionKey(key), Type::KEY_UP);
+        case SDL_KEYDOWN:
+            if (FunctionKey(key)) return Type::KEY_DOWN;
+            return when(!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK), Type::BACK);
         case SDL_WINDOWEVENT: return WindowEventType(event.window.event);
         case SDL_APP_WILLENTERBACKGROUND: return Type::PAUSE;
         case SDL_APP_DIDENTERFOREGROUND: return Type::RESUME;
@@ -133,7 +140,7 @@ std::vector<InputEvent> Window::TakeInput(bool wait) {
         if (!type) continue;
         const glm::vec2 point = event.type == SDL_MOUSEMOTION ? glm::vec2(event.motion.x, event.motion.y)
                                                               : glm::vec2(event.button.x, event.button.y);
-        input.push_back({*type, point * pixelsPerPoint});
+        input.push_back({*type, point * pixelsPerPoint, FunctionKey(event.key.keysym.sym)});
     }
     return input;
 }

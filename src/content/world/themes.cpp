@@ -6,7 +6,7 @@
 #include "content/world/castles.h"
 #include "content/world/landscape.h"
 #include "content/world/props.h"
-#include "game/kit/chunk.h"
+#include "game/kit/scenario/chunk.h"
 
 namespace content {
 namespace {
@@ -29,10 +29,10 @@ struct ThemeEntry {
 constexpr ThemeEntry THEMES[] = {{"meadow", Meadow}, {"desert", Desert}, {"snow", Snow}};
 
 ThemedLevelScenes SceneNames(const std::string& id) {
-    ThemedLevelScenes scenes{.backgroundString = id + "_background",
-                             .endChunkStrings = {id + "_end"},
-                             .startChunkStrings = {id + "_start"}};
-    for (int i = 0; i < Theme::BATTLE_CHUNKS; ++i) scenes.battleChunkStrings.push_back(fmt::format("{}_battle_{}", id, i));
+    ThemedLevelScenes scenes{
+        .backgroundString = id + "_background", .endChunkStrings = {id + "_end"}, .startChunkStrings = {id + "_start"}};
+    for (int i = 0; i < Theme::BATTLE_CHUNKS; ++i)
+        scenes.battleChunkStrings.push_back(fmt::format("{}_battle_{}", id, i));
     return scenes;
 }
 
@@ -53,7 +53,9 @@ void BuildStartChunk(Object& root, const Theme& theme) {
                                      {Standing(Supplies()), {11.5f, 10}, 60}};
     Stretch(root, theme, 10).Ground(false).Place(camp).Scatter(CAMP_CLEARANCE);
     for (int back = 1; back <= 2; ++back) {
-        Stretch(root.AddChild("Road", -FORWARD * (LENGTH * back)), theme, 10 + back).Ground(false).Scatter(CAMP_CLEARANCE);
+        Stretch(root.AddChild("Road", -FORWARD * (LENGTH * back)), theme, 10 + back)
+            .Ground(false)
+            .Scatter(CAMP_CLEARANCE);
     }
     AddSkyline(root, theme, -2.2f * LENGTH);
 }
@@ -64,7 +66,11 @@ void BuildBattleChunk(Object& root, const Theme& theme, int variant) {
     data.m_friendlyStartpoint = root.AddChild("FriendlyStart", -FORWARD * START_POINT_DISTANCE);
     data.m_enemyStartpoint = root.AddChild("EnemyStart", FORWARD * START_POINT_DISTANCE, Euler(0, 180, 0));
     data.m_enemyParent = data.m_enemyStartpoint;
-    Stretch(root, theme, 20 + variant).Ground(true).Borders().Place(theme.m_landmarks[variant]).Scatter(FIELD_CLEARANCE);
+    Stretch(root, theme, 20 + variant)
+        .Ground(true)
+        .Borders()
+        .Place(theme.m_landmarks[variant])
+        .Scatter(FIELD_CLEARANCE);
 }
 
 void BuildEndChunk(Object& root, const Theme& theme) {

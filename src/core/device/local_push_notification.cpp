@@ -18,9 +18,9 @@ void LocalPushNotification::HandlePause(bool paused) {
 int LocalPushNotification::SendLocalPushNotification(int64_t inMilisecons, const std::string& title,
                                                      const std::string& messageBody, const std::string& /*cancelKey*/) {
     const int64_t seconds = inMilisecons / TimeUtils::SECOND;
-    platform::LogInfo("Set NOTIFICATION {}", seconds);
+    platform::LogWarning("Set NOTIFICATION {}", seconds);
     const int id = platform::phone::ScheduleNotification(seconds, title, messageBody);
-    platform::LogInfo("Notification Send with ID: {}", id);
+    platform::LogWarning("Notification Send with ID: {}", id);
     return id;
 }
 

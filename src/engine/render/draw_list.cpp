@@ -25,8 +25,8 @@ DrawList::DrawList(const Camera& camera, const Environment& environment)
       m_eye(camera.Owner().Position()),
       m_forward(camera.Owner().Forward()),
       m_far(camera.m_far),
- m_setback(std::max(m_eye.y - SETBACK_HEIGHT, 0.0f) * SETBACK_PER_METRE) {
-    const Vec2 tangents = HalfViewTangents(camera.m_fieldOfView);
+      m_setback(std::max(m_eye.y - SETBACK_HEIGHT, 0.0f) * SETBACK_PER_METRE) {
+    const Vec2 tangents = camera.HalfTangents();
     const Vec3 right = camera.Owner().Right(), up = camera.Owner().Up();
     m_sides = {m_forward * tangents.x + right, m_forward * tangents.x - right, m_forward * tangents.y + up,
                m_forward * tangents.y - up};
@@ -89,8 +89,9 @@ void DrawList::AddRibbon(std::span<const Vec3> points, const RibbonStyle& style)
     for (size_t i = 0; i < points.size() && points.size() > 1; ++i) {
         const float along = static_cast<float>(i) / (points.size() - 1);
         const Vec3 direction = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
-        const Vec3 across = Normalised(glm::cross(direction, points[i] - m_eye)) *
-                            glm::mix(style.m_startWidth, style.m_endWidth, along) / 2.0f;
+        const float width = glm::mix(style.m_startWidth, style.m_endWidth, along) *
+                            (style.m_widthCurve.empty() ? 1 : Evaluate(style.m_widthCurve, along));
+        const Vec3 across = Normalised(glm::cross(direction, points[i] - m_eye)) * width / 2.0f;
         const Colour colour = glm::mix(style.m_startColour, style.m_endColour, along);
         const std::array<FlatVertex, 2> edge{{{points[i] - across, colour}, {points[i] + across, colour}}};
         if (i > 0) m_flat.insert(m_flat.end(), {last[0], last[1], edge[1], last[0], edge[1], edge[0]});

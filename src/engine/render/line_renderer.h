@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/animation/curve.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 struct RibbonStyle {
     float m_startWidth = 0.1f;
     float m_endWidth = 0.1f;
+    /// Multiplies the width, from 0 at the start to 1 at the end; may be empty.
+    Curve<float> m_widthCurve;
     Colour m_startColour{1};
     Colour m_endColour{1};
 };
@@ -35,7 +38,7 @@ public:
     /// How long a point of the trail lasts, in scaled seconds.
     float m_seconds = 0.25f;
     bool m_emitting = true;
-    RibbonStyle m_style{0.15f, 0, Colour(1, 1, 1, 0.7f), Colour(1, 1, 1, 0)};
+    RibbonStyle m_style{0.15f, 0, {}, Colour(1, 1, 1, 0.7f), Colour(1, 1, 1, 0)};
 
 private:
     struct Mark {

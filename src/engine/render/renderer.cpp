@@ -30,6 +30,9 @@ struct Renderer::Passes {
 
     RenderStats m_stats;
     glm::ivec2 m_size{0};
+    /// The pixels that the camera draws into.
+    glm::ivec2 m_viewOrigin{0};
+    glm::ivec2 m_viewSize{0};
     /// Multisampling is nearly free on a GPU; in software a blur along the edges costs far less.
     bool m_software = IsSoftwareRasteriser();
     gl::MeshPass m_meshes{m_stats};
@@ -43,7 +46,9 @@ struct Renderer::Passes {
 void Renderer::Passes::DrawScene(const Camera& camera, const Environment& environment) {
     const DrawList list(camera, environment);
     const int samples = environment.m_smoothEdges && !m_software ? SAMPLES : 0;
-    if (!m_target || !m_target->Matches(m_size, samples)) m_target.emplace(m_size, samples);
+    m_viewOrigin = glm::round(camera.m_viewportOrigin * Vec2(m_size));
+    m_viewSize = glm::max(glm::round(camera.m_viewportSize * Vec2(m_size)), 1.0f);
+    if (!m_target || !m_target->Matches(m_viewSize, samples)) m_target.emplace(m_viewSize, samples);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -56,7 +61,9 @@ void Renderer::Passes::DrawScene(const Camera& camera, const Environment& enviro
     m_meshes.DrawLit(list.Solid(), list, camera, environment);
 
     glDepthMask(GL_FALSE);
-    const auto climb = [&](float x, float y) { return (camera.ViewportToWorld({x, y, 1}) - camera.Owner().Position()).y; };
+    const auto climb = [&](float x, float y) {
+        return (camera.ViewportToWorld({x, y, 1}) - camera.Owner().Position()).y;
+    };
     if (std::max({climb(0, 0), climb(0, 1), climb(1, 0), climb(1, 1)}) > 0) {
         DrawSky(environment, {climb(0, 0), climb(1, 0) - climb(0, 0), climb(0, 1) - climb(0, 0)});
     }
@@ -81,14 +88,22 @@ void Renderer::Passes::DrawSky(const Environment& environment, Vec3 climb) {
 void Renderer::Passes::ShowScene(bool blurEdges) {
     m_target->Resolve();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (m_viewSize != m_size) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (blurEdges) {
+        glViewport(m_viewOrigin.x, m_viewOrigin.y, m_viewSize.x, m_viewSize.y);
         m_smooth.Use();
-        m_smooth.Set("u_pixel", 1.0f / Vec2(m_size));
+        m_smooth.Set("u_pixel", 1.0f / Vec2(m_viewSize));
         CoverScreen();
     } else {
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const glm::ivec2 end = m_viewOrigin + m_viewSize;
+        glBlitFramebuffer(0, 0, m_viewSize.x, m_viewSize.y, m_viewOrigin.x, m_viewOrigin.y, end.x, end.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_size.x, m_size.y);
 }
 
 void Renderer::Passes::CoverScreen() {

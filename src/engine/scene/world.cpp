@@ -97,6 +97,8 @@ void World::HandleInput(const platform::InputEvent& event) {
     using Type = platform::InputEvent::Type;
     switch (event.m_type) {
         case Type::BACK: return m_backPressed.Raise();
+        case Type::KEY_DOWN:
+        case Type::KEY_UP: m_functionKeys.at(event.m_functionKey) = event.m_type == Type::KEY_DOWN; return;
         case Type::LOW_MEMORY: return m_lowMemory.Raise();
         // These decide whether there is a frame at all, so the app has dealt with them.
         case Type::PAUSE:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <typeindex>
@@ -98,6 +99,8 @@ public:
     Scenes m_scenes;
     Screen m_screen;
     Pointer m_pointer;
+    /// Which are held; F1 is at index 1.
+    std::array<bool, 13> m_functionKeys{};
     Clocks m_time;
     Event<> m_backPressed;
     Event<> m_lowMemory;

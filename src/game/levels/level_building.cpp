@@ -6,7 +6,7 @@
 #include "battle/teams/teams_manager.h"
 #include "battle/units/arrow.h"
 #include "core/facade/vexlin.h"
-#include "game/kit/scenario_manager.h"
+#include "game/kit/scenario/scenario_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/server_level_data.h"
 #include "game/progress/economy_math.h"

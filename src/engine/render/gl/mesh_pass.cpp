@@ -47,7 +47,7 @@ void MeshPass::DrawShadowMap(const DrawList& list, const Camera& camera, const E
     if (range == 0) return;
 
     // The smallest ball around the view as far as the range, moved in whole texels.
-    const Vec2 tangents = HalfViewTangents(camera.m_fieldOfView);
+    const Vec2 tangents = camera.HalfTangents();
     const float ahead = range * std::min((1 + glm::dot(tangents, tangents)) / 2, 1.0f);
     const float radius = std::ceil(std::max(ahead, range * glm::length(tangents)) / RADIUS_STEP) * RADIUS_STEP;
     m_texel = 2 * radius / SHADOW_MAP_SIZE;

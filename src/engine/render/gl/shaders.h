@@ -122,7 +122,7 @@ in vec2 v_uv;
 out vec4 o_colour;
 float Luma(ivec2 at) { return dot(texelFetch(u_scene, at, 0).rgb, vec3(0.4, 0.5, 0.1)); }
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 at = ivec2(v_uv / u_pixel);
     ivec2 low = max(at - 1, 0), high = min(at + 1, textureSize(u_scene, 0) - 1);
     float rising = Luma(high) - Luma(low);
     float falling = Luma(ivec2(low.x, high.y)) - Luma(ivec2(high.x, low.y));

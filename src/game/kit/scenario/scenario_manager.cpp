@@ -1,7 +1,7 @@
-#include "game/kit/scenario_manager.h"
+#include "game/kit/scenario/scenario_manager.h"
 
 #include "engine/scene/world.h"
-#include "game/kit/chunk.h"
+#include "game/kit/scenario/chunk.h"
 
 namespace VXGameplay {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/kit/scenario_manager.h"
+#include "game/kit/scenario/scenario_manager.h"
 #include "platform/platform.h"
 
 namespace VXGameplay {

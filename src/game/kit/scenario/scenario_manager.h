@@ -5,7 +5,7 @@
 
 #include "core/behaviour/scene_singleton.h"
 #include "engine/scene/event.h"
-#include "game/kit/chunks.h"
+#include "game/kit/scenario/chunks.h"
 
 namespace VXGameplay {
 

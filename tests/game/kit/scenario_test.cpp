@@ -1,7 +1,7 @@
-#include "game/kit/chunk.h"
 #include "game/kit/pool.h"
 #include "game/kit/preferences_extension.h"
-#include "game/kit/scenario_manager.h"
+#include "game/kit/scenario/chunk.h"
+#include "game/kit/scenario/scenario_manager.h"
 #include "support/engine_test.h"
 
 namespace {

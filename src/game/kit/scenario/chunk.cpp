@@ -1,6 +1,6 @@
-#include "game/kit/chunk.h"
+#include "game/kit/scenario/chunk.h"
 
-#include "game/kit/scenario_manager.h"
+#include "game/kit/scenario/scenario_manager.h"
 
 namespace VXGameplay {
 
