@@ -2,21 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <iostream>
 
 #include "platform/log.h"
-
-TempDirectory::TempDirectory() {
-    std::string name = std::filesystem::temp_directory_path() / "fraywork-test-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    m_path = name;
-}
-
-TempDirectory::~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
 
 LogCapture::LogCapture() {
     platform::SetLogSink([this](std::string_view line) { m_text += line; });

@@ -3,20 +3,9 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/temp_directory.h"
 
-/// A new folder that is removed with everything in it.
-class TempDirectory {
-public:
-    TempDirectory();
-    ~TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-
-    const platform::Path& Path() const { return m_path; }
-
-private:
-    platform::Path m_path;
-};
+using platform::TempDirectory;
 
 /// Collects the log while it lives, and prints it if the test has failed.
 class LogCapture {
