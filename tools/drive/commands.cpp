@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "drive/autoplay.h"
+#include "drive/monkey.h"
 #include "drive/observe.h"
 #include "engine/ui/ui_system.h"
 #include "stand_ins/ad_network.h"
@@ -94,6 +95,11 @@ void PlayFights(const Order& order) {
     }
 }
 
+void PressAtRandom(const Order& order) {
+    const auto seed = static_cast<uint64_t>(order.m_words.size() > 1 ? Number(order[1]) : 1);
+    Monkey(order.m_driver, static_cast<int>(std::min<double>(Number(order[0]), INT32_MAX - 1)), seed);
+}
+
 void Calls(const Order& order) {
     Json& calls = order.m_answer["calls"] = Json::array();
     for (const platform::Call& call : platform::Get().m_calls.Take()) {
@@ -129,6 +135,7 @@ constexpr Command COMMANDS[] = {
     {"calls", "", "what the device and the stand-ins were asked since last time", Calls},
     {"shot", "FILE", "draws the current frame to a PNG", [](const Order& o) { o.m_driver.Shot(o[0]); }},
     {"autoplay", "N [videos]", "plays N fights by tapping, and ends on the start screen", PlayFights},
+    {"monkey", "N [SEED]", "N random presses and mishaps, then back to the start screen", PressAtRandom},
     {"quit", "", "as closing the window", [](const Order& o) { o.m_driver.Quit(); }},
 };
 
