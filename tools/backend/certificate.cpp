@@ -10,7 +10,7 @@
 namespace devserver {
 namespace {
 
-constexpr long DAY_SECONDS = 24 * 60 * 60;
+constexpr long DAY_SECONDS = 24L * 60 * 60;
 constexpr int VALID_DAYS = 3650;
 
 template <class T>

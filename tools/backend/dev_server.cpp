@@ -9,7 +9,7 @@ namespace devserver {
 namespace {
 
 CallHandler HandlerFor(Service& service, const DevServerSettings& settings) {
-    const CallHandler answer = [&service](const Call& call) { return service.Handle(call); };
+    CallHandler answer = [&service](const Call& call) { return service.Handle(call); };
     if (!settings.m_intercept) return answer;
     return [answer, intercept = settings.m_intercept](const Call& call) { return intercept(call, answer); };
 }

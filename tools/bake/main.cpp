@@ -101,7 +101,7 @@ std::set<fs::path> JsonFiles(const fs::path& folder) {
 void Write(const fs::path& file, const Json& documents) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file);
-    out << Json{{"cached_objects", documents}} << std::endl;
+    out << Json{{"cached_objects", documents}} << '\n' << std::flush;
     Require(out.good(), "cannot write {}", file.string());
 }
 

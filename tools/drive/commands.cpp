@@ -173,7 +173,7 @@ bool RunCommands(Driver& driver, std::istream& input, std::ostream& output, bool
         } catch (const Failure& failure) {
             answer = {{"ok", false}, {"error", failure.what()}};
         }
-        output << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        output << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 
         const bool ok = answer["ok"];
         if (ok && words[0] == "quit") return true;

@@ -1,5 +1,7 @@
 #include "backend/cache/cache_serializer.h"
 
+#include <algorithm>
+
 #include "backend/cache/document_from_json.h"
 #include "backend/cache/response_object_handler.h"
 #include "backend/client/request_queue.h"

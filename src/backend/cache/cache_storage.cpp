@@ -1,5 +1,7 @@
 #include "backend/cache/cache_storage.h"
 
+#include <algorithm>
+
 #include "backend/cache/cache_diffs.h"
 #include "backend/cache/cache_files.h"
 #include "backend/cache/cache_serializer.h"

@@ -1,5 +1,7 @@
 #include "backend/cache/response_object_handler.h"
 
+#include <algorithm>
+
 #include "backend/cache/document_from_json.h"
 
 namespace VXServer {

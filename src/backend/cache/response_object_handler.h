@@ -29,6 +29,7 @@ public:
     template <class T>
     std::vector<std::shared_ptr<T>> GetHits() const {
         std::vector<std::shared_ptr<T>> hits;
+        hits.reserve(m_order.size());
         for (const std::string& id : m_order) hits.push_back(GetHit<T>(id));
         return hits;
     }

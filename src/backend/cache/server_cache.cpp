@@ -1,5 +1,7 @@
 #include "backend/cache/server_cache.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "backend/cache/response_object_handler.h"

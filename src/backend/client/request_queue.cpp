@@ -1,5 +1,7 @@
 #include "backend/client/request_queue.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 
 namespace VXServer {

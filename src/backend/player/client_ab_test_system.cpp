@@ -1,5 +1,7 @@
 #include "backend/player/client_ab_test_system.h"
 
+#include <algorithm>
+
 #include "backend/player/server_interface.h"
 #include "core/facade/keystone.h"
 #include "core/save/service_buckets.h"

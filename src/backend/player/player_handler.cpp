@@ -15,7 +15,7 @@ namespace VXServer {
 void PlayerHandler::Initialise(Server& server, engine::Ref<VXCore::DeviceSettingsManager> deviceSettingsManager,
                                const ClientABTestSystem& clientABTestSystem) {
     m_server = &server;
-    m_deviceSettingsManager = deviceSettingsManager;
+    m_deviceSettingsManager = std::move(deviceSettingsManager);
     m_playerServer.emplace(*this);
     VXCore::AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Subscribe(*this,
                                                                                &PlayerHandler::GotNotificationToken);

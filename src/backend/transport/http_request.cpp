@@ -45,7 +45,7 @@ std::vector<std::string>& Headers::GetHeaders(std::string_view name) {
 std::vector<std::string> Headers::GetHeaders() const {
     std::vector<std::string> lines;
     for (const auto& [name, values] : m_headers) {
-        for (const std::string& value : values) lines.push_back(name + ": " + value);
+        for (const std::string& value : values) lines.emplace_back(name).append(": ").append(value);
     }
     return lines;
 }

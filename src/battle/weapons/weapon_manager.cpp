@@ -1,5 +1,7 @@
 #include "battle/weapons/weapon_manager.h"
 
+#include <algorithm>
+
 #include "game/levels/level.h"
 #include "game/levels/level_manager.h"
 #include "game/levels/server_level_data.h"

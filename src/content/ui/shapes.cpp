@@ -21,6 +21,7 @@ Vec2 Direction(float turns) {
 
 void DrawStar(Painter& painter, Vec2 centre, float radius, Colour colour) {
     std::vector<Vec2> corners;
+    corners.reserve(10);
     for (int i = 0; i < 10; ++i) corners.push_back(centre + Direction(i / 10.0f) * radius * (i % 2 ? 0.52f : 1));
     painter.Polygon(centre, corners, colour, colour);
 }

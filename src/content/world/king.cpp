@@ -99,6 +99,7 @@ std::shared_ptr<AnimatorController> Behaviour() {
     auto controller = std::make_shared<AnimatorController>();
     const auto repeat = [&](const auto& pose, int times) {
         std::vector<Key<Pose>> keys;
+        keys.reserve(size_t{2} * times);
         for (int i = 0; i < 2 * times; ++i)
             keys.push_back({SECONDS_BETWEEN_IDLES * i / (2 * times), pose(i % 2 ? 1 : -1)});
         return PoseLoop(SECONDS_BETWEEN_IDLES, keys);
@@ -143,8 +144,8 @@ void BuildKing(Object& root) {
 
     const Ragdoll ragdoll = BuildRagdoll(root, body);
     for (int bone = 0; bone < rig::BONE_COUNT; ++bone) {
- ragdoll.m_parts[bone]->Add<MeshRenderer>(KingMesh(bone), ROYAL).m_drawDistance = DRAW_DISTANCE;
-}
+        ragdoll.m_parts[bone]->Add<MeshRenderer>(KingMesh(bone), ROYAL).m_drawDistance = DRAW_DISTANCE;
+    }
     king.m_activeRagdoll = ragdoll.m_ragdoll;
     king.m_ragdollHips = ragdoll.m_parts[rig::HIPS]->Get<RigidBody>();
     king.m_animator = body.Add<Animator>(Behaviour());

@@ -9,7 +9,7 @@ namespace content {
 using namespace engine;
 using namespace palette;
 
-Template Standing(MeshPtr mesh, Colour tint) {
+Template Standing(const MeshPtr& mesh, Colour tint) {
     return [=](Object& object) { object.Add<MeshRenderer>(mesh, tint); };
 }
 
@@ -55,7 +55,9 @@ MeshPtr Supplies() {
     MeshBuilder mesh;
     mesh.Paint(WOOD).At({0, 0.45f, 0}).RoundedBox(Vec3(1), 0.07f);
     mesh.Paint(Shade(WOOD, 1.15f)).At({0.05f, 1.28f, 0}, Euler(0, 25, 0)).RoundedBox(Vec3(0.68f), 0.06f);
-    mesh.Paint(Shade(WOOD, 0.85f)).At({1.15f, 0, -0.2f}).Lathe({{0.36f, -0.1f}, {0.5f, 0.5f}, {0.38f, 1}, {0.38f, 1}, {0, 1}});
+    mesh.Paint(Shade(WOOD, 0.85f))
+        .At({1.15f, 0, -0.2f})
+        .Lathe({{0.36f, -0.1f}, {0.5f, 0.5f}, {0.38f, 1}, {0.38f, 1}, {0, 1}});
     return mesh.Paint(IRON).At({1.15f, 0, -0.2f}).Lathe({{0.51f, 0.42f}, {0.51f, 0.56f}}).Build();
 }
 
@@ -86,19 +88,21 @@ MeshPtr Cottage(Colour walls, Colour roof) {
 
 void AddFlag(Object& parent, Vec3 foot, float height, Colour colour) {
     static const MeshPtr pole = MeshBuilder().Paint(LEATHER).Lathe({{0.06f, 0}, {0.05f, 1}, {0, 1.03f}}, 4).Build();
-    static const MeshPtr hoist = MeshBuilder().Extrude({{0, 0}, {0.8f, -0.08f}, {0.8f, -0.82f}, {0, -0.9f}}, 0.04f).Build();
+    static const MeshPtr hoist =
+        MeshBuilder().Extrude({{0, 0}, {0.8f, -0.08f}, {0.8f, -0.82f}, {0, -0.9f}}, 0.04f).Build();
     static const MeshPtr fly =
-        MeshBuilder().Extrude({{0, -0.08f}, {0.9f, -0.16f}, {0.5f, -0.45f}, {0.9f, -0.74f}, {0, -0.82f}}, 0.04f).Build();
+        MeshBuilder()
+            .Extrude({{0, -0.08f}, {0.9f, -0.16f}, {0.5f, -0.45f}, {0.9f, -0.74f}, {0, -0.82f}}, 0.04f)
+            .Build();
     static const auto flutter = [] {
         const auto yaw = [](float degrees) { return Vec3(0, degrees, 0); };
         auto controller = std::make_shared<AnimatorController>();
-        controller->AddState("Flutter", Clip(1.2f)
-                                            .Loop()
-                                            .Turn("", {{0, yaw(-16)}, {0.6f, yaw(16)}, {1.2f, yaw(-16)}})
-                                            .Turn("Fly", {{0, yaw(0)},
-                                                          {0.3f, yaw(-34), Ease::OUT},
-                                                          {0.9f, yaw(34)},
-                                                          {1.2f, yaw(0), Ease::IN}}));
+        controller->AddState(
+            "Flutter",
+            Clip(1.2f)
+                .Loop()
+                .Turn("", {{0, yaw(-16)}, {0.6f, yaw(16)}, {1.2f, yaw(-16)}})
+                .Turn("Fly", {{0, yaw(0)}, {0.3f, yaw(-34), Ease::OUT}, {0.9f, yaw(34)}, {1.2f, yaw(0), Ease::IN}}));
         return controller;
     }();
 

@@ -10,7 +10,7 @@ namespace content {
 inline const engine::Colour ROYAL = engine::Rgb(0x8E44D8);
 
 /// A template that shows the mesh.
-engine::Template Standing(engine::MeshPtr mesh, engine::Colour tint = engine::Colour(1));
+engine::Template Standing(const engine::MeshPtr& mesh, engine::Colour tint = engine::Colour(1));
 
 // These take the material's colour.
 engine::MeshPtr Boulder();

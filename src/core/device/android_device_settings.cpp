@@ -1,5 +1,7 @@
 #include "core/device/android_device_settings.h"
 
+#include <algorithm>
+
 #include "platform/culture.h"
 #include "platform/phone.h"
 

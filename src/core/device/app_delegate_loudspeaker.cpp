@@ -16,14 +16,14 @@ const char* AppDelegateLoudspeaker::AndroidCls() {
 
 void AppDelegateLoudspeaker::OnCreate() {
     engine::World::Get().m_lowMemory.Subscribe(
-        *this, &AppDelegateLoudspeaker::_BroadcastUIApplicationDidReceiveMemoryWarningNotification);
+        *this, &AppDelegateLoudspeaker::BroadcastUIApplicationDidReceiveMemoryWarningNotification);
 }
 
 void AppDelegateLoudspeaker::OnPause(bool paused) {
     if (paused) {
-        _BroadcastUIApplicationWillResignActiveNotification();
+        BroadcastUIApplicationWillResignActiveNotification();
     } else {
-        _BroadcastUIApplicationDidBecomeActiveNotification();
+        BroadcastUIApplicationDidBecomeActiveNotification();
     }
 }
 

@@ -33,31 +33,31 @@ public:
     static const char* AndroidCls();
 
     // The platform calls these by name.
-    void _BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification(const std::string& token) {
+    void BroadcastUIApplicationDidRegisterForRemoteNotificationsNotification(const std::string& token) {
         RegisteredForRemoteNotifications.Raise(token);
     }
-    void _BroadcastUIApplicationDidFailToRegisterForRemoteNotificationsNotification() {
+    void BroadcastUIApplicationDidFailToRegisterForRemoteNotificationsNotification() {
         FailedToRegisterForRemoteNotifications.Raise();
     }
-    void _BroadcastUIApplicationDidReceiveRemoteNotificationNotification(const std::string& payload) {
+    void BroadcastUIApplicationDidReceiveRemoteNotificationNotification(const std::string& payload) {
         ReceivedRemoteNotification.Raise(payload);
     }
-    void _BroadcastUIApplicationDidReceiveLocalNotificationNotification() { ReceivedLocalNotification.Raise(); }
-    void _BroadcastUIApplicationDidOpenURL(const std::string& url) { OpenURL.Raise(url); }
-    void _BroadcastUIApplicationDidReceiveMemoryWarningNotification() { ReceivedMemoryWarning.Raise(); }
-    void _BroadcastUIApplicationSignificantTimeChangeNotification() { SignificantTimeChange.Raise(); }
-    void _BroadcastUIApplicationWillChangeStatusBarFrameNotification() { WillChangeStatusBarFrame.Raise(); }
-    void _BroadcastUIApplicationWillChangeStatusBarOrientationNotification() { WillChangeStatusBarOrientation.Raise(); }
-    void _BroadcastUIApplicationDidFinishLaunchingNotification() { ApplicationDidFinishLaunching.Raise(); }
-    void _BroadcastUIApplicationDidBecomeActiveNotification() { ApplicationDidBecomeActive.Raise(); }
-    void _BroadcastUIApplicationWillResignActiveNotification() { ApplicationWillResignActive.Raise(); }
-    void _BroadcastUIApplicationWillTerminateNotification() { ApplicationWillTerminate.Raise(); }
+    void BroadcastUIApplicationDidReceiveLocalNotificationNotification() { ReceivedLocalNotification.Raise(); }
+    void BroadcastUIApplicationDidOpenURL(const std::string& url) { OpenURL.Raise(url); }
+    void BroadcastUIApplicationDidReceiveMemoryWarningNotification() { ReceivedMemoryWarning.Raise(); }
+    void BroadcastUIApplicationSignificantTimeChangeNotification() { SignificantTimeChange.Raise(); }
+    void BroadcastUIApplicationWillChangeStatusBarFrameNotification() { WillChangeStatusBarFrame.Raise(); }
+    void BroadcastUIApplicationWillChangeStatusBarOrientationNotification() { WillChangeStatusBarOrientation.Raise(); }
+    void BroadcastUIApplicationDidFinishLaunchingNotification() { ApplicationDidFinishLaunching.Raise(); }
+    void BroadcastUIApplicationDidBecomeActiveNotification() { ApplicationDidBecomeActive.Raise(); }
+    void BroadcastUIApplicationWillResignActiveNotification() { ApplicationWillResignActive.Raise(); }
+    void BroadcastUIApplicationWillTerminateNotification() { ApplicationWillTerminate.Raise(); }
 
 private:
     // The notices that the window can give.
     void OnCreate() override;
     void OnPause(bool paused) override;
-    void OnQuit() override { _BroadcastUIApplicationWillTerminateNotification(); }
+    void OnQuit() override { BroadcastUIApplicationWillTerminateNotification(); }
 };
 
 } // namespace VXCore

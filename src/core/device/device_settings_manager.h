@@ -11,7 +11,7 @@ public:
     DeviceSettings& Settings() { return m_settings; }
 
     /// For the platform to call.
-    void _OnProductLocaleFetched(const std::string& countryCode) {
+    void OnProductLocaleFetched(const std::string& countryCode) {
         DeviceSettings::SendRecievedCountryCodeEvent(countryCode);
     }
 

@@ -67,7 +67,8 @@ struct CoreAccess {
 
     // Pop-ups and the connection
 
-    void ShowPopUpInfo(engine::Action closedCallback = {}, std::optional<std::string> overrideBodyText = {}) const;
+    void ShowPopUpInfo(engine::Action closedCallback = {},
+                       const std::optional<std::string>& overrideBodyText = {}) const;
     /// The object under which pop-ups are made; null with no core UI.
     engine::Object* GetCanvas() const;
     /// False when the connection gate has shown its pop-up and a fight may not start.

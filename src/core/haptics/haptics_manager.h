@@ -20,7 +20,7 @@ public:
     bool Supported() const { return m_supported; }
     /// The player's saved switch.
     bool Enabled() const;
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled); // NOLINT(bugprone-derived-method-shadowing-base-method)
 
     void Trigger(HapticType type);
     /// Pulses with random gaps of up to `timeBetweenHapticsBurst` seconds.

@@ -90,7 +90,7 @@ engine::Routine SaveImage(uint64_t code, std::string bytes) {
 
 using Answer = std::optional<platform::HttpResponse>;
 
-platform::HttpClient::Id StartDownload(const std::string& url, std::shared_ptr<Answer> answer) {
+platform::HttpClient::Id StartDownload(const std::string& url, const std::shared_ptr<Answer>& answer) {
     return platform::Get().m_http.Send({.m_url = url},
                                        [answer](platform::HttpResponse response) { *answer = std::move(response); });
 }

@@ -27,7 +27,7 @@ std::optional<LocalisedLanguage> LocalisedLanguage::ParseJsonData(std::string_vi
 
 void LocalisedLanguage::ParseRecursive(const json::Table& table, const std::string& path) {
     for (const auto& [name, value] : table) {
-        const std::string dotted = path + "." + name, key = path.empty() ? name : dotted;
+        const std::string dotted = fmt::format("{}.{}", path, name), key = path.empty() ? name : dotted;
         if (const auto* text = value.As<std::string>()) {
             m_strings[key] = *text;
         } else if (const auto* nested = value.As<json::Table>()) {

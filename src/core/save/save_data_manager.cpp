@@ -1,5 +1,7 @@
 #include "core/save/save_data_manager.h"
 
+#include <algorithm>
+
 #include "core/json/json_serializer.h"
 #include "core/save/service_buckets.h"
 #include "core/utils/text_format.h"

@@ -3,7 +3,8 @@
 
 namespace VXCore {
 
-void CoreAccess::ShowPopUpInfo(engine::Action closedCallback, std::optional<std::string> overrideBodyText) const {
+void CoreAccess::ShowPopUpInfo(engine::Action closedCallback,
+                               const std::optional<std::string>& overrideBodyText) const {
     if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
 }
 

@@ -43,6 +43,7 @@ AnimatorController& AnimatorController::AddTransition(std::string_view from, std
 
 std::vector<std::string> AnimatorController::StateNames() const {
     std::vector<std::string> names;
+    names.reserve(m_states.size());
     for (const State& state : m_states) names.push_back(state.m_name);
     return names;
 }

@@ -14,6 +14,7 @@ void LineRenderer::Submit(DrawList& list) const {
 
 void TrailRenderer::Submit(DrawList& list) const {
     std::vector<Vec3> points;
+    points.reserve(m_marks.size());
     for (const Mark& mark : m_marks) points.push_back(mark.m_position);
     list.AddRibbon(points, m_style);
 }

@@ -75,7 +75,7 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& outline) {
             continue;
         }
         triangles.insert(triangles.end(), {a, b, c});
-        left.erase(left.begin() + at);
+        left.erase(left.begin() + static_cast<ptrdiff_t>(at));
         misses = 0;
     }
     return triangles;
@@ -233,6 +233,7 @@ MeshBuilder& MeshBuilder::Extrude(std::vector<Vec2> outline, float depth) {
 
 MeshBuilder& MeshBuilder::Disc(float radius, int sides) {
     std::vector<Vec3> corners;
+    corners.reserve(sides);
     for (int i = 0; i < sides; ++i) corners.push_back(Euler(0, 360.0f * i / sides, 0) * FORWARD * radius);
     return Polygon(corners);
 }
@@ -264,7 +265,7 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh) {
     const size_t firstIndex = m_mesh.m_indices.size();
     for (const uint32_t index : mesh.m_indices) m_mesh.m_indices.push_back(first + index);
     const bool mirrored = pose.m_scale.x * pose.m_scale.y * pose.m_scale.z < 0;
-    if (mirrored) std::reverse(m_mesh.m_indices.begin() + firstIndex, m_mesh.m_indices.end());
+    if (mirrored) std::reverse(m_mesh.m_indices.begin() + static_cast<ptrdiff_t>(firstIndex), m_mesh.m_indices.end());
     return *this;
 }
 

@@ -86,7 +86,7 @@ void MeasureDistances(Canvas& canvas) {
 
 BitmapPtr DrawMeshIcon(const Mesh& mesh, const IconSettings& settings) {
     const int size = settings.m_size * OVERSAMPLING;
-    Canvas canvas{size, std::vector<Sample>(size * size)};
+    Canvas canvas{size, std::vector<Sample>(static_cast<size_t>(size) * size)};
     const auto vertices = Project(mesh, settings);
     for (size_t i = 0; i < mesh.m_indices.size(); i += 3) {
         Fill(canvas, vertices[mesh.m_indices[i]], vertices[mesh.m_indices[i + 1]], vertices[mesh.m_indices[i + 2]]);

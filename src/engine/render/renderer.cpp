@@ -143,7 +143,7 @@ Bitmap Renderer::ReadPixels() const {
     Bitmap picture(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.m_pixels.data());
     // GL's rows run from the bottom up.
-    const auto row = [&](int y) { return picture.m_pixels.begin() + y * size.x * 4; };
+    const auto row = [&](int y) { return picture.m_pixels.begin() + ptrdiff_t{4} * y * size.x; };
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
     return picture;
 }

@@ -160,7 +160,7 @@ void Fonts::StartAtlas(int size) {
     // White throughout, so that filtering never darkens an edge.
     auto& pixels = m_atlas->m_pixels;
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 4 == 3 ? 0 : 255;
-    for (int y = 0; y < WHITE_SIZE; ++y) std::fill_n(pixels.begin() + y * size * 4, WHITE_SIZE * 4, 255);
+    for (int y = 0; y < WHITE_SIZE; ++y) std::fill_n(pixels.begin() + ptrdiff_t{4} * y * size, WHITE_SIZE * 4, 255);
     m_cursor = {WHITE_SIZE + PADDING, PADDING};
     m_shelfHeight = WHITE_SIZE;
 }
@@ -172,7 +172,7 @@ Glyph Fonts::Pack(const Ink& ink, int pixelsPerEm) {
     if (m_cursor.y + ink.m_size.y + PADDING > m_atlas->m_height) StartAtlas(LARGE_ATLAS_SIZE);
 
     for (int y = 0; y < ink.m_size.y; ++y) {
-        uint8_t* row = &m_atlas->m_pixels[((m_cursor.y + y) * m_atlas->m_width + m_cursor.x) * 4];
+        uint8_t* row = &m_atlas->m_pixels[size_t{4} * ((m_cursor.y + y) * m_atlas->m_width + m_cursor.x)];
         for (int x = 0; x < ink.m_size.x; ++x) row[x * 4 + 3] = ink.m_alpha[y * ink.m_size.x + x];
     }
     ++m_atlas->m_revision;

@@ -128,6 +128,7 @@ void UiSystem::OnPointer(const platform::InputEvent& event) {
     const Vec2 previous = std::exchange(m_lastPointer, event.m_position);
     const PointerEvent pointer{event.m_position,
                                event.m_type == Type::POINTER_DOWN ? Vec2(0) : event.m_position - previous};
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may change the member that was passed.
     const auto tell = [&](Ref<Object> target, auto call) {
         if (target && target->IsActive()) EachOn<PointerHandler>(*target, call);
     };

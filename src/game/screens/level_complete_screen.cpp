@@ -1,5 +1,7 @@
 #include "game/screens/level_complete_screen.h"
 
+#include <algorithm>
+
 #include "battle/gameplay_events.h"
 #include "core/audio/audio_sound_list.h"
 #include "core/facade/vexlin.h"

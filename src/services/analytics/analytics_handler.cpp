@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_handler.h"
 
+#include <algorithm>
+
 #include "core/facade/keystone.h"
 #include "platform/log.h"
 #include "platform/platform.h"

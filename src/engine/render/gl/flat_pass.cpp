@@ -37,7 +37,7 @@ void FlatPass::Draw(const std::vector<DrawList::FlatVertex>& triangles, const Ca
     m_plain.Set("u_viewProjection", camera.ViewProjection());
     glBindVertexArray(m_sceneLayout);
     Upload(GL_ARRAY_BUFFER, m_vertices, triangles, GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, triangles.size());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     m_stats.Count(static_cast<int>(triangles.size() / 3));
 }
 

@@ -115,7 +115,8 @@ void MeshPass::Draw(const std::vector<DrawList::Batch>& batches) {
         FloatAttribute(6, 4, sizeof(Instance), start + offsetof(Instance, m_colour), true);
         FloatAttribute(7, 1, sizeof(Instance), start + offsetof(Instance, m_unlit), true);
         const auto copies = static_cast<int>(batch.m_instances.size());
-        glDrawElementsInstanced(GL_TRIANGLES, batch.m_mesh->m_indices.size(), GL_UNSIGNED_INT, nullptr, copies);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.m_mesh->m_indices.size()), GL_UNSIGNED_INT,
+                                nullptr, copies);
         start += copies * sizeof(Instance);
         m_stats.Count(batch.m_mesh->TriangleCount() * copies);
     }

@@ -25,8 +25,8 @@ public:
     void Reset() { m_timer = m_countDown ? m_time : 0; }
     void AddTime(float seconds) { m_timer += seconds; }
     void SetDisplay(engine::ui::Text* display) { m_display = display; }
-    /// Whether it is counting; this hides the component's own `IsRunning`.
-    bool IsRunning() const { return m_running; }
+    /// Whether it is counting.
+    bool IsRunning() const { return m_running; } // NOLINT(bugprone-derived-method-shadowing-base-method)
     float GetTime() const { return m_timer; }
     /// The whole second at which any timer's last action ran.
     static int ActionTime() { return *s_actionTime; }
