@@ -236,6 +236,5 @@ private:
 
     std::shared_ptr<WeaponScriptable> m_equippedWeaponSet;
     int m_weaponBlendInt = 1;
-    std::array<bool, NUM_HANDS> m_handIsOccupied{};
     std::array<engine::Ref<Pickupable>, NUM_HANDS> m_carriedPickups;
 };

@@ -81,10 +81,12 @@ void Arrow::OnTriggerEnter(Collider& other) {
     if (!m_collider->IsEnabled()) return;
     Object& touched = other.Owner();
     if (m_target && &touched == &m_target->Owner()) {
-        if (!std::exchange(m_hasHurt, true) && m_archer && !m_target->IsDead()) m_archer->DoDamage(*m_target, -1);
+        Hurt();
         Owner().SetLayer(Layer::DEFAULT);
     } else if (touched.Layer() == Layer::RAGDOLL) {
         if (m_archer && touched.IsWithin(*m_archer->RagdollHips())) return;
+        // The head and the arms stand out of the capsule that carries the target.
+        if (m_target && touched.IsWithin(*m_target->RagdollHips())) Hurt();
         Owner().SetParent(&touched);
         m_attachTransform = touched;
         Stick();
@@ -92,6 +94,10 @@ void Arrow::OnTriggerEnter(Collider& other) {
         m_moveRoutine.Stop();
         Stick();
     }
+}
+
+void Arrow::Hurt() {
+    if (!std::exchange(m_hasHurt, true) && m_archer && !m_target->IsDead()) m_archer->DoDamage(*m_target, -1);
 }
 
 void Arrow::Stick() {

@@ -39,6 +39,7 @@ private:
     /// `turn` is the share of the way that it turns to its new heading.
     void Face(engine::Vec3 heading, float turn);
     void StepTo(engine::Vec3 position);
+    void Hurt();
     void Stick();
 
     engine::Ref<FlockAgentPawn> m_archer;

@@ -13,6 +13,7 @@ using namespace palette;
 const Vec3 HEAD_CENTRE{0, 0.27f, 0.01f};
 constexpr float HEAD_RADIUS = 0.3f;
 constexpr float TROUSERS_SHADE = 0.62f;
+const Colour ARMOUR = Rgb(0xA9BBD3);
 const Colour NOSE = Rgb(0xFFAE85);
 
 /// Dresses one bone.
@@ -59,7 +60,7 @@ private:
         m_mesh.Tinted();
         if (m_full) {
             m_mesh.Lathe({{0, -0.12f}, {0.24f, -0.02f}, {0.3f, 0.14f}, {0.3f, 0.3f}, {0.22f, 0.43f}, {0, 0.5f}}, 12);
-            m_mesh.Paint(m_archer ? LEATHER : WHITE).At({0, 0.42f, 0}).Torus(0.19f, 0.055f, 10, 4);
+            m_mesh.Paint(m_archer ? LEATHER : IRON).At({0, 0.42f, 0}).Torus(0.19f, 0.055f, 10, 4);
         } else {
             m_mesh.Lathe({{0, -0.12f}, {0.28f, 0.02f}, {0.31f, 0.34f}, {0, 0.54f}}, 7);
         }
@@ -110,11 +111,11 @@ private:
         const int sides = Count(14, 7);
         MeshBuilder helmet;
         helmet.Scaled({1, 0.88f, 1}).Dome(0.325f, sides, Count(4, 2));
-        helmet.Paint(STEEL).Lathe({{0.27f, -0.03f}, {0.375f, -0.03f}, {0.31f, 0.06f}}, sides);
+        helmet.Paint(ARMOUR).Lathe({{0.27f, -0.03f}, {0.375f, -0.03f}, {0.31f, 0.06f}}, sides);
         if (m_full) {
-            helmet.Paint(WHITE).At({0, 0.29f, -0.05f}, Euler(-18, 0, 0)).Scaled({0.3f, 0.62f, 1}).Sphere(0.2f, 8, 5);
+            helmet.Paint(GOLD).At({0, 0.29f, -0.05f}, Euler(-18, 0, 0)).Scaled({0.3f, 0.62f, 1}).Sphere(0.2f, 8, 5);
         } else {
-            helmet.Paint(WHITE).At({0, 0.29f, -0.05f}, Euler(-18, 0, 0)).Scaled({0.4f, 0.7f, 1.2f}).Sphere(0.2f, 4, 3);
+            helmet.Paint(GOLD).At({0, 0.29f, -0.05f}, Euler(-18, 0, 0)).Scaled({0.4f, 0.7f, 1.2f}).Sphere(0.2f, 4, 3);
         }
         m_mesh.Tinted().At(HEAD_CENTRE + Vec3(0, 0.075f, -0.02f), Euler(-14, 0, 0)).Add(*helmet.Build());
     }
@@ -122,7 +123,8 @@ private:
     void Hood() {
         // Spun about an axis that runs from the point at the back to the opening around the face.
         std::vector<Vec2> profile{{0, -0.62f}, {0.24f, -0.29f}, {0.36f, 0}, {0.3f, 0.2f}};
-        if (m_full) profile = {{0, -0.66f}, {0.1f, -0.44f}, {0.27f, -0.25f}, {0.35f, -0.04f}, {0.34f, 0.1f}, {0.29f, 0.21f}};
+        if (m_full)
+            profile = {{0, -0.66f}, {0.1f, -0.44f}, {0.27f, -0.25f}, {0.35f, -0.04f}, {0.34f, 0.1f}, {0.29f, 0.21f}};
         const Quat turn = Euler(108, 0, 0);
         m_mesh.Tinted().At(HEAD_CENTRE, turn).Lathe(profile, Count(14, 7));
         m_mesh.Tinted(TROUSERS_SHADE).At(HEAD_CENTRE, turn).Lathe({profile.back(), {0.2f, 0.15f}}, Count(14, 7));
@@ -131,7 +133,7 @@ private:
     void UpperArm() {
         m_mesh.Tinted();
         Limb(0.115f, 0.09f, 0.22f);
-        if (m_full && !m_archer) m_mesh.Paint(STEEL).At({0, -0.005f, 0}).Sphere(0.135f, 9, 5);
+        if (m_full && !m_archer) m_mesh.Paint(ARMOUR).At({0, -0.005f, 0}).Sphere(0.135f, 9, 5);
     }
 
     void LowerArm() {
