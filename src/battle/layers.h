@@ -10,6 +10,8 @@ enum : int {
     FLOOR,
     /// The capsule that carries a living agent.
     AGENT,
+    /// The same while it is lying down, which other agents pass through.
+    AGENT_DOWN,
     RAGDOLL,
     RAGDOLL_DEAD,
     WEAPON,

@@ -208,8 +208,9 @@ private:
     void OnTriggerExit(engine::Collider& other);
     void ChooseMeshDetail();
     void SetMaterial(const engine::Material& material);
+    void SetAgentState(AgentState state);
     void LieDown();
-    void Topple();
+    void Topple(float share);
 
     int m_team = 0;
     AiType m_aiType = AiType::SOLDIER;

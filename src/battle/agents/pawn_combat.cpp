@@ -25,10 +25,16 @@ constexpr float FINAL_BLOW_FORCE = 1000;
 constexpr float FINAL_BLOW_SECONDS = 0.01f;
 constexpr float FINAL_BLOW_ZOOM = 5;
 
-// The speeds that a blow gives a falling body: along the blow for each metre of a part's height, so that it
-// keels over, and upwards.
-constexpr float TOPPLE_SPEED = 2.6f;
-constexpr float TOPPLE_LIFT = 2;
+// What a blow does to a falling body, in metres and radians a second: it throws it back and keels it over.
+constexpr float TOPPLE_SPEED = 2.9f;
+constexpr float TOPPLE_SPIN = 3.6f;
+/// It leaves the body rising at this speed, less for each metre that it is up already, so that even one hit at the
+/// top of a hop is down again by the time that it gets up.
+constexpr float TOPPLE_RISE = 3.8f;
+constexpr float TOPPLE_RISE_LOST = 1.2f;
+/// A body that is down already only jolts.
+constexpr float JOLT_SHARE = 0.5f;
+constexpr float KILLING_SHARE = 1.25f;
 
 double SecondsInLevel() {
     return engine::Time().m_now - engine::Time().m_sceneLoadedAt;
@@ -54,7 +60,10 @@ bool FlockAgentPawn::DoDamage(FlockAgentPawn& target, float overrideAttackPower)
         }
     }
     target.m_blowDirection = engine::Normalised(engine::Flat(target.GetPosition() - GetPosition()));
-    return target.TakeDamage(overrideAttackPower > 0 ? overrideAttackPower : m_attackPower);
+    const bool killed = target.TakeDamage(overrideAttackPower > 0 ? overrideAttackPower : m_attackPower);
+    // One that is getting up is about to be knocked down again, and takes the blow then.
+    if (target.IsLyingDown() && target.m_ragdoll->m_pinWeight <= KNOCK_DOWN_WEIGTH) target.Topple(JOLT_SHARE);
+    return killed;
 }
 
 void FlockAgentPawn::DoJumpAttack() {
@@ -74,12 +83,10 @@ void FlockAgentPawn::FireArrow(FlockAgentPawn& target) {
 void FlockAgentPawn::Die() {
     if (IsDead()) return;
     m_animator->SetTrigger(ANIM_PARAM_FALL_OVER);
-    m_agentState = AgentState::DEAD;
+    SetAgentState(AgentState::DEAD);
     m_ragdoll->Kill();
     m_forceOverDurationTimer = 0;
-    Topple();
-    // The root too, or the living would stumble over something that they cannot see.
-    Owner().SetLayer(Layer::RAGDOLL_DEAD);
+    Topple(KILLING_SHARE);
     for (const engine::Muscle& muscle : m_ragdoll->m_muscles) muscle.m_body->Owner().SetLayer(Layer::RAGDOLL_DEAD);
     if (m_goreEnabled) m_deathGoreParticlePicker->PlayRandomVFX();
     Vexlin::PlayOneShotSFX(VXAudio::RandomClip(Vexlin::Sounds().SoldierDeaths));
@@ -111,16 +118,24 @@ void FlockAgentPawn::ApplyFinalBlow() {
 }
 
 // Without this a body that loses its pins would only sag where it stands.
-void FlockAgentPawn::Topple() {
+void FlockAgentPawn::Topple(float share) {
     const Vec3 direction = std::exchange(m_blowDirection, Vec3(0));
     if (direction == Vec3(0)) return;
-    const float ground = GetPosition().y;
+    const Vec3 hips = m_pelvis->Position();
+    const float rise = TOPPLE_RISE * share - TOPPLE_RISE_LOST * (hips.y - GetPosition().y);
+    const Vec3 push = direction * TOPPLE_SPEED * share + engine::UP * (rise - m_pelvis->Velocity().y);
+    const Vec3 spin = glm::cross(engine::UP, direction) * TOPPLE_SPIN * share;
     for (const engine::Muscle& muscle : m_ragdoll->m_muscles) {
         engine::RigidBody& body = *muscle.m_body;
-        const float height = glm::clamp(body.Owner().Position().y - ground, 0.0f, 1.5f);
-        body.AddForce(direction * TOPPLE_SPEED * height + engine::UP * TOPPLE_LIFT, engine::ForceMode::VELOCITY_CHANGE);
-        body.AddTorque(glm::cross(engine::UP, direction) * TOPPLE_SPEED, engine::ForceMode::VELOCITY_CHANGE);
+        body.AddForce(push + glm::cross(spin, body.Position() - hips), engine::ForceMode::VELOCITY_CHANGE);
+        body.AddTorque(spin, engine::ForceMode::VELOCITY_CHANGE);
     }
+}
+
+// The root stays upright when the body falls, and the others must not run into what they cannot see.
+void FlockAgentPawn::SetAgentState(AgentState state) {
+    m_agentState = state;
+    Owner().SetLayer(IsDead() ? Layer::RAGDOLL_DEAD : IsLyingDown() ? Layer::AGENT_DOWN : Layer::AGENT);
 }
 
 void FlockAgentPawn::LieDown() {
@@ -128,7 +143,7 @@ void FlockAgentPawn::LieDown() {
     m_gettingUp.Stop();
     m_canFallOver = false;
     m_animator->SetTrigger(ANIM_PARAM_FALL_OVER);
-    m_agentState = AgentState::LYING_DOWN;
+    SetAgentState(AgentState::LYING_DOWN);
 }
 
 void FlockAgentPawn::KnockDown() {
@@ -137,7 +152,7 @@ void FlockAgentPawn::KnockDown() {
     LieDown();
     SetPinWeight(KNOCK_DOWN_WEIGTH);
     m_ragdoll->SetMode(engine::ActiveRagdoll::Mode::ACTIVE);
-    Topple();
+    Topple(1);
 }
 
 void FlockAgentPawn::GetUp() {
@@ -159,7 +174,7 @@ engine::Routine FlockAgentPawn::GetUpRoutine() {
     }
     ResetPinWeight();
     m_canFallOver = true;
-    m_agentState = AgentState::ACTIVE;
+    SetAgentState(AgentState::ACTIVE);
 }
 
 engine::Routine FlockAgentPawn::FallOverRoutine() {
@@ -176,5 +191,5 @@ void FlockAgentPawn::KillPuppet() {
     StopAllRoutines();
     m_targetVelocity = Vec3(0);
     m_ragdoll->Kill();
-    m_agentState = AgentState::LYING_DOWN;
+    SetAgentState(AgentState::LYING_DOWN);
 }

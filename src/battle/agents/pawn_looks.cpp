@@ -1,7 +1,7 @@
 // An agent's meshes, animations, effects and marker.
 #include "battle/agents/flock_agent_pawn.h"
-#include "battle/feedback/unit_hud.h"
 #include "battle/agents/flock_manager.h"
+#include "battle/feedback/unit_hud.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "game/game_manager.h"
@@ -93,6 +93,6 @@ void FlockAgentPawn::PlayDropAnim() {
 void FlockAgentPawn::PlayCelebrateAnim() {
     if (IsDead()) return;
     m_animator->SetTrigger(ANIM_PARAM_CELEBRATE);
-    m_agentState = AgentState::ACTIVE;
+    SetAgentState(AgentState::ACTIVE);
     m_ragdoll->SetMode(engine::ActiveRagdoll::Mode::KINEMATIC);
 }

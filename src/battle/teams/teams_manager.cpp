@@ -14,12 +14,6 @@ namespace {
 /// The timeline event at which the last stage is out of sight.
 constexpr int CLEAR_LAST_STAGE_EVENT = 3;
 
-/// A unit's template holds its agent, or its horse, one level down.
-void DestroyUnitOf(const engine::Component& member) {
-    engine::Object* unit = member.Owner().Parent();
-    (unit ? *unit : member.Owner()).Destroy();
-}
-
 } // namespace
 
 void TeamsManager::Init() {
@@ -96,12 +90,13 @@ void TeamsManager::DeleteLastChunkPawns() {
         pawn->DropAllWeapons();
         flock.RemoveControlledPawn(*pawn);
         flock.RemoveArcher(*pawn);
-        DestroyUnitOf(*pawn);
+        // The parent holds the agent and its ragdoll.
+        pawn->Owner().Parent()->Destroy();
     }
     // One by one, as the next stage's archers and horses may be in the registry already.
     for (const auto& horse : std::exchange(m_lastChunkCavalry, {})) {
         if (!horse) continue;
         flock.RemoveCavalry(*horse);
-        DestroyUnitOf(*horse);
+        horse->Owner().Destroy();
     }
 }

@@ -91,8 +91,11 @@ Vec3 TeamsManager::NewSpecialUnitSpawnPos(int team, int memberNumber, std::strin
 void TeamsManager::ReOrderSpecialUnits(const std::string& type, int team) {
     const FlockManager& flock = *FlockManager::Instance();
     for (int i = 0; i < m_teams.at(team).SpecialCount(type); ++i) {
-        const engine::Component* member = flock.GetArcher(team, i);
-        if (type == CAVALRY_CLIENT_ID) member = flock.GetCavalry(team, i);
-        if (member) member->Owner().Parent()->SetPosition(NewSpecialUnitSpawnPos(team, i, type));
+        const Vec3 position = NewSpecialUnitSpawnPos(team, i, type);
+        if (type == CAVALRY_CLIENT_ID) {
+            if (Cavalry* horse = flock.GetCavalry(team, i)) horse->Owner().SetPosition(position);
+        } else if (FlockAgentPawn* archer = flock.GetArcher(team, i)) {
+            archer->Owner().Parent()->SetPosition(position);
+        }
     }
 }

@@ -26,7 +26,8 @@ using engine::Object;
 
 // The capsule that carries an agent. The steering gain assumes about this mass.
 constexpr float ROOT_MASS = 1;
-constexpr float ROOT_RADIUS = 0.33f;
+/// Well under half the reach of a blow, so that one can be landed in a crush.
+constexpr float ROOT_RADIUS = 0.25f;
 constexpr float ROOT_HEIGHT = 1.7f;
 constexpr int FOOTSTEPS_A_SECOND = 14;
 
@@ -127,13 +128,11 @@ void BuildArcher(Object& root) {
 }
 
 void BuildBattle(Object& root) {
-    Layer::Configure();
-
     // Attraction has to beat repulsion by a wide margin, and the range stay short, as the dead still repel.
     auto& flock = root.Add<FlockManager>();
     flock.m_attractionWeighting = 10;
-    flock.m_repulsionWeighting = 2;
-    flock.m_repulsiveRange = 0.3f;
+    flock.m_repulsionWeighting = 1.2f;
+    flock.m_repulsiveRange = 0.4f;
     flock.m_maxVelocity = 4;
     flock.m_showUnitHUDs = false;
 

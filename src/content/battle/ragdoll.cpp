@@ -12,6 +12,8 @@ using engine::JointLimits;
 using engine::Object;
 
 constexpr float PART_MASS = 7;
+/// Keeps a body that is sent flying within the fight.
+constexpr float PART_DRAG = 0.45f;
 
 JointLimits LimitsOf(int bone) {
     switch (bone) {
@@ -47,6 +49,7 @@ Ragdoll BuildRagdoll(Object& unit, Object& skeletonOwner) {
         const rig::Bone& bone = rig::BONES[index];
         Object& part = *built.m_parts[index];
         auto& body = part.Add<engine::RigidBody>(PART_MASS);
+        body.m_drag = PART_DRAG;
         part.Add<engine::Collider>(engine::Shape::Capsule(bone.m_radius, bone.m_length, bone.m_centre - bone.m_joint));
         built.m_ragdoll.m_muscles.push_back({.m_body = body,
                                              .m_bone = built.m_bones[index],

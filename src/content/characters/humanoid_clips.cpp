@@ -1,6 +1,8 @@
 #include "content/characters/humanoid_clips.h"
 
+#include "battle/feedback/foot_step_player.h"
 #include "content/characters/pose.h"
+#include "engine/scene/object.h"
 
 namespace content::clips {
 namespace {
@@ -48,13 +50,16 @@ const Pose CROUCHED{{-0.25f, {15, 0, 0}, {25, 0, 0}, {-15, 0, 0}}, Limbs::Both({
 
 /// Side on to the target, with the bow arm pointing at it.
 Pose Aiming(Limb stringArm, float leanBack) {
-    return {{-0.02f, {0, 35, 0}, {0, 30, -leanBack}, {0, -55, 0}},
-            {{95, 0, 4, -62}, stringArm},
-            Limbs::Both({6, 15, 12})};
+    return {
+        {-0.02f, {0, 35, 0}, {0, 30, -leanBack}, {0, -55, 0}}, {{95, 0, 4, -62}, stringArm}, Limbs::Both({6, 15, 12})};
 }
 
 Pose Mounted(float rise, float lean, float twist, Limb weaponArm) {
     return {{rise, {}, {lean, twist, 0}, {-lean * 0.7f, -twist / 2, 0}}, {weaponArm, REINS}, ASTRIDE};
+}
+
+void Footfall(engine::Object& runner) {
+    if (auto* footsteps = runner.Get<FootStepPlayer>()) footsteps->TryPlayFootStep();
 }
 
 } // namespace
@@ -86,7 +91,9 @@ Clip Run(Grip grip) {
                     side > 0 ? PASSING : PASSING.Swapped()};
     };
     return PoseLoop(0.44f,
-                    {{0, flying(1), OUT}, {0.11f, planted(1), IN}, {0.22f, flying(-1), OUT}, {0.33f, planted(-1), IN}});
+                    {{0, flying(1), OUT}, {0.11f, planted(1), IN}, {0.22f, flying(-1), OUT}, {0.33f, planted(-1), IN}})
+        .Call(0.11f, Footfall)
+        .Call(0.33f, Footfall);
 }
 
 Clip Swing(Grip grip) {
@@ -122,9 +129,10 @@ Clip Leap(Grip grip) {
 
 Clip Fall() {
     const Limbs kicking{{55, 20, 30}, {15, 22, 45}};
-    return PoseClip({{0, {{0, {-20, 0, 0}, {-15, 0, 0}, {-20, 0, 0}}, Swung(FLUNG, 50, 70), kicking}},
-                     {0.3f, {{-0.35f, {-80, 0, 0}, {5, 0, 0}, {15, 0, 0}}, FLUNG, kicking.Swapped()}, IN},
-                     {0.7f, {{-0.35f, {-85, 0, 0}, {}, {10, 25, 0}}, Swung(FLUNG, -30, -30), Limbs::Both({8, 24, 20})}}});
+    return PoseClip(
+        {{0, {{0, {-20, 0, 0}, {-15, 0, 0}, {-20, 0, 0}}, Swung(FLUNG, 50, 70), kicking}},
+         {0.3f, {{-0.35f, {-80, 0, 0}, {5, 0, 0}, {15, 0, 0}}, FLUNG, kicking.Swapped()}, IN},
+         {0.7f, {{-0.35f, {-85, 0, 0}, {}, {10, 25, 0}}, Swung(FLUNG, -30, -30), Limbs::Both({8, 24, 20})}}});
 }
 
 Clip GetUp() {
@@ -136,7 +144,8 @@ Clip GetUp() {
 
 Clip DropIn() {
     const Pose falling{{0, {}, {}, {15, 0, 0}}, Limbs::Both(ALOFT), Limbs::Both({0, 12, 10})};
-    return PoseClip({{0, falling}, {0.1f, falling}, {0.18f, CROUCHED, OUT}, {0.36f, CROUCHED}, {0.7f, READY, OVERSHOOT}});
+    return PoseClip(
+        {{0, falling}, {0.1f, falling}, {0.18f, CROUCHED, OUT}, {0.36f, CROUCHED}, {0.7f, READY, OVERSHOOT}});
 }
 
 Clip NewWeapon() {
@@ -173,9 +182,8 @@ Clip DrawBow() {
 }
 
 Clip LooseArrow() {
-    return PoseClip({{0, Aiming({80, 60, 120, 20}, 12)},
-                     {0.07f, Aiming({30, 85, 35}, 18), OUT},
-                     {0.35f, Aiming({20, 55, 45}, 4)}});
+    return PoseClip(
+        {{0, Aiming({80, 60, 120, 20}, 12)}, {0.07f, Aiming({30, 85, 35}, 18), OUT}, {0.35f, Aiming({20, 55, 45}, 4)}});
 }
 
 Clip SitOnHorse() {

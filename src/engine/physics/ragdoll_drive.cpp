@@ -12,6 +12,8 @@ constexpr float PIN_INTERVAL = 0.01f;
 /// In newton metre seconds a radian: what resists a joint's turning, alive and dead.
 constexpr float MUSCLE_DAMPING = 5;
 constexpr float LIMP_DAMPING = 1;
+/// Below this pin weight the muscles slacken too, so that a body that is knocked flying flops about.
+constexpr float FULL_TONE_PIN_WEIGHT = 0.4f;
 
 // No part goes faster, whatever hits it; in metres and radians a second.
 constexpr float MAX_SPEED = 22;
@@ -88,8 +90,9 @@ void ActiveRagdoll::Pin(float seconds) {
 
 // A damped spring in each joint, solved implicitly. It pushes equally on both parts, so it cannot hold them up.
 void ActiveRagdoll::Flex(float seconds) {
-    const float spring = m_dead ? 0 : m_muscleSpring;
-    const float resistance = (m_dead ? LIMP_DAMPING : MUSCLE_DAMPING) + spring * seconds;
+    const float tone = m_dead ? 0 : Clamp01(m_pinWeight / FULL_TONE_PIN_WEIGHT);
+    const float spring = m_muscleSpring * tone;
+    const float resistance = glm::mix(LIMP_DAMPING, MUSCLE_DAMPING, tone) + spring * seconds;
     for (size_t i = 1; i < m_parts.size(); ++i) {
         const Part& part = m_parts[i];
         const Part& parent = m_parts[m_muscles[i].m_parent];
