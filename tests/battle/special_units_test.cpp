@@ -122,4 +122,11 @@ TEST_F(CavalryTest, ARiderWhoIsKnockedOffGetsUpAgain) {
     EXPECT_FALSE(m_rider->IsLyingDown());
 }
 
+TEST_F(CavalryTest, ARiderWhoIsKilledInTheSaddleIsLeftBehind) {
+    m_arena.Wait(0.3);
+    m_rider->Die();
+    m_arena.Wait(1);
+    EXPECT_LT(glm::length(Flat(m_rider->GetPosition() - m_rider->RagdollHips()->Position())), 1);
+}
+
 } // namespace

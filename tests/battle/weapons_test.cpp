@@ -82,6 +82,7 @@ TEST_F(WeaponsTest, CarriedItemsFlyToTheBinOneAtATimeAndFreeTheHands) {
     zone.m_bin = zone.Owner();
     std::vector<double> arrivals;
     zone.m_receivedItemParticleEffect = [&](Object&) { arrivals.push_back(Time().m_now); };
+    Soldier(0).AttachWeaponSet(m_weapons.GetWeaponOfLevel(1));
     Soldier(0).DeliverCarriedItems(zone);
     m_arena.Wait(1);
     EXPECT_LT(Held(0).front()->Size(), 1.1f);

@@ -80,6 +80,8 @@ void Cavalry::EnterCharge() {
 }
 
 void Cavalry::UpdateCharge() {
+    // The brain of a dead rider never asks to be dropped, and its root must not be carried away from its ragdoll.
+    if (m_riderPawn && m_riderPawn->IsDead()) return EjectRider(FlockAIController::BehaviourState::DEAD);
     m_horseSpeed = glm::clamp(m_horseSpeed + Time().m_delta * ACCELERATION_RATE, 0.0f, m_desiredHorseSpeed);
     Gallop(m_horseSpeed);
     const Vec3 stage = LevelManager::Instance()->GetPositionOfStage(GameProgressManager::CurrentStage());

@@ -20,7 +20,7 @@ const Limbs PASSING{{14, 3, 22}, {28, 3, 105}};
 const Limbs ASTRIDE = Limbs::Both({35, 62, 45});
 
 // Arms
-const Limb GUARD{12, 20, 68, -8};
+const Limb GUARD{14, 12, 55, -34};
 const Limb BRANDISHED{105, 32, 40};
 const Limb WOUND_UP{155, 28, 50};
 const Limb STRUCK{32, 8, 4, 18};
@@ -32,8 +32,8 @@ const Limbs SLAMMED = Limbs::Both({48, 0, 0, 36});
 
 Limbs AtEase(Grip grip) {
     switch (grip) {
-        case Grip::TWO_HANDED: return {{25, 24, 85, -6}, {-12, 38, 70, 55}};
-        case Grip::BOW: return {{18, 18, 55}, {-5, 16, 22}};
+        case Grip::TWO_HANDED: return {{25, 6, 62, -40}, {-12, 38, 70, 55}};
+        case Grip::BOW: return {{18, 8, 55, -30}, {-5, 16, 22}};
         default: return Limbs::Both(GUARD);
     }
 }
@@ -168,7 +168,7 @@ Clip Cheer() {
     const Pose gathering{{-0.13f, {8, 0, 0}, {8, 0, 0}}, Limbs::Both({35, 35, 80}), Limbs::Both({48, 12, 76, -10})};
     const auto jumping = [](float side) {
         return Pose{{0.42f, {0, 18 * side, 6 * side}, {-10, 0, 5 * side}, {-18, 0, 6 * side}},
-                    Limbs::Both({165, 50, 0}),
+                    Limbs::Both({138, 42, 0}),
                     Limbs::Both({-5, 24, 45})};
     };
     return PoseLoop(1.12f,
@@ -187,7 +187,7 @@ Clip LooseArrow() {
 }
 
 Clip SitOnHorse() {
-    return PoseLoop(2.2f, {{0, Mounted(0, -4, 6, GUARD)}, {1.1f, Mounted(-0.015f, 2, -6, {20, 24, 72})}});
+    return PoseLoop(2.2f, {{0, Mounted(0, -4, 6, GUARD)}, {1.1f, Mounted(-0.015f, 2, -6, {20, 14, 60, -34})}});
 }
 
 Clip Ride() {

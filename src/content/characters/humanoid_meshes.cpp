@@ -51,8 +51,8 @@ private:
     void Hips() {
         const int sides = Count(12, 7);
         m_mesh.Tinted(0.85f).Lathe({{0, -0.14f}, {0.29f, -0.1f}, {0.25f, 0.08f}, {0, 0.26f}}, sides);
+        m_mesh.Paint(LEATHER).Lathe({{0.28f, 0.03f}, {0.285f, 0.13f}, {0.2f, 0.14f}}, sides);
         if (!m_full) return;
-        m_mesh.Paint(LEATHER).At({0, 0.085f, 0}).Cylinder(0.275f, 0.085f, sides);
         m_mesh.Paint(GOLD).At({0, 0.085f, 0.265f}).Box({0.13f, 0.11f, 0.04f});
     }
 

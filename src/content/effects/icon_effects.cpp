@@ -43,7 +43,7 @@ BitmapPtr DrawSkull() {
         skull.At({0.42f * side, -0.1f, -0.5f}).Sphere(0.28f, 12, 6);
         skull.At({0.18f * side, -0.99f, -0.5f}).Box({0.08f, 0.3f, 0.1f});
     }
-    return DrawMeshIcon(*skull.Build(), {.m_size = 96, .m_outlineWidth = 6, .m_outlineColour = palette::WHITE});
+    return DrawMeshIcon(*skull.Build(), {.m_size = 96, .m_outlineWidth = 6});
 }
 
 Object& AddCentred(Object& parent, const char* name, Vec2 position = {}, float size = 0) {
@@ -56,7 +56,7 @@ Object& AddCentred(Object& parent, const char* name, Vec2 position = {}, float s
 std::shared_ptr<const AnimatorController> FloatAway(const std::string& path, void (*done)(Object&)) {
     const Clip clip =
         Clip(FLOAT_SECONDS)
-            .Move(path, {{0, UP * 30.0f}, {FLOAT_SECONDS, UP * 150.0f, Ease::OUT}})
+            .Move(path, {{0, UP * 60.0f}, {FLOAT_SECONDS, UP * 190.0f, Ease::OUT}})
             .Scale(path, {{0, 0}, {0.25f, 1, Ease::OVERSHOOT}, {0.9f, 1}, {FLOAT_SECONDS, 0, Ease::WIND_UP}})
             .Turn(path, {{0, {0, 0, -14}}, {0.4f, {0, 0, 9}}, {0.8f, {0, 0, -7}}, {FLOAT_SECONDS, {0, 0, 5}}})
             .Call(FLOAT_SECONDS, done);
