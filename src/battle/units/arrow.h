@@ -24,7 +24,7 @@ public:
 
     void MoveToTarget(FlockAgentPawn& archer, FlockAgentPawn& target, bool willHit);
 
-    float m_arrowSpeed = 16;
+    float m_arrowSpeed = 28;
     engine::Ref<engine::TrailRenderer> m_trailRenderer;
     engine::Ref<engine::Collider> m_collider;
     engine::Ref<TeamColorPicker> m_teamColorPicker;
