@@ -8,6 +8,7 @@
 #include "battle/feedback/team_color_picker.h"
 #include "battle/layers.h"
 #include "battle/teams/teams_manager.h"
+#include "battle/weapons/weapon_manager.h"
 #include "content/battle/ragdoll.h"
 #include "content/characters/humanoid_animator.h"
 #include "content/characters/humanoid_meshes.h"
@@ -18,6 +19,7 @@
 #include "core/audio/audio_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/blob_shadow.h"
+#include "game/upgrades/project_upgrade_manager.h"
 
 namespace content {
 namespace {
@@ -120,6 +122,8 @@ void BuildSoldier(Object& root) {
 
 void BuildArcher(Object& root) {
     FlockAgentPawn& pawn = BuildAgent(root, AiType::ARCHER);
+    // With no weapon set to give him a power, the player's archer keeps this one: it has to grow with the army's.
+    pawn.m_attackPower = WeaponManager::Instance()->GetPower(ProjectUpgradeManager::GetWeaponLevel());
     for (Object* child : root.Children()) child->SetLocalPosition({0, -SPECIAL_SPAWN_HEIGHT, 0});
     auto& colours = root.Add<TeamColorPicker>();
     colours.m_renderers = {AddBow(pawn.m_hands[FlockAgentPawn::LEFT_HAND]->Owner()).Get<engine::MeshRenderer>()};

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Bitmap;
+
 /// Coloured triangles. It needs no GL context; the renderer keeps buffers for it while it lives.
 struct Mesh {
     struct Vertex {
@@ -38,6 +40,11 @@ struct Material {
     Colour m_colour{1};
     /// Shows the plain colours, whatever the light.
     bool m_unlit = false;
+    /// Multiplies the vertices' colours. It repeats every metre of the mesh's x and z and, like the light, is looked
+    /// up once a vertex.
+    std::shared_ptr<const Bitmap> m_texture;
+    /// In repeats of the texture.
+    Vec2 m_textureOffset{0};
 };
 
 } // namespace engine
