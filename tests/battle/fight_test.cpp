@@ -9,7 +9,8 @@ using FightTest = BattleTest;
 std::vector<Vec3> BodyParts() {
     std::vector<Vec3> parts;
     for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
-        for (const Muscle& muscle : pawn->GetPawnRagdoll().m_muscles) parts.push_back(muscle.m_body->Owner().Position());
+        for (const Muscle& muscle : pawn->GetPawnRagdoll().m_muscles)
+            parts.push_back(muscle.m_body->Owner().Position());
     }
     return parts;
 }
@@ -135,7 +136,8 @@ TEST_F(FightTest, TargetsThatAreDestroyedAtAnyMomentCountAsNone) {
 TEST_F(FightTest, TheUnhuntedAreChosenFirstAndArchersWhenNobodyIsNearTheCentre) {
     Spawn({.m_army = 2, .m_enemies = 2, .m_archers = 1});
     const Vec3 centre = Soldier(0).BattleCentrePos();
-    FlockAgentPawn &near = Soldier(1), &far = Soldier(1, 1), &hunter = Soldier(0, 1), &archer = *Flock().GetArcher(1, 0);
+    FlockAgentPawn &near = Soldier(1), &far = Soldier(1, 1), &hunter = Soldier(0, 1),
+                   &archer = *Flock().GetArcher(1, 0);
     near.Owner().SetPosition(centre + FORWARD * 2.0f);
     far.Owner().SetPosition(centre + FORWARD * 4.0f);
     const auto choice = [](float limit) { return Flock().FindNearestEnemy(Soldier(0), limit); };

@@ -79,7 +79,8 @@ TEST_F(MoversTest, ARunningArmySharesOneAllowanceOfFootstepsAWindow) {
         int steps = 0;
         for (; frames > 0; --frames) {
             m_arena->Step();
-            for (FootStepPlayer* player : players) steps += std::exchange(player->m_footStepSource->m_clip, {}) != nullptr;
+            for (FootStepPlayer* player : players)
+                steps += std::exchange(player->m_footStepSource->m_clip, {}) != nullptr;
         }
         return steps;
     };

@@ -10,7 +10,8 @@ TEST_F(StateMachineTest, OnlyTheLastRequestCountsAndOnlyAtTheNextStep) {
     StateMachine machine(3);
     std::string calls;
     const auto note = [&](char what, int state) { return [&, what, state] { calls += what + std::to_string(state); }; };
-    for (const int state : {0, 1, 2}) machine.RegisterState(state, note('+', state), note('=', state), note('-', state));
+    for (const int state : {0, 1, 2})
+        machine.RegisterState(state, note('+', state), note('=', state), note('-', state));
     const auto step = [&] {
         Frames();
         machine.Update();

@@ -15,7 +15,8 @@ protected:
 
     static void ExpectFormation(FormationType formation, int soldiers) {
         for (int member = 0; member < soldiers; ++member) {
-            const Vec3 place = Teams().m_ragdollSpawnPoints[0]->Global().Apply(Teams().Offset(formation, member, soldiers));
+            const Vec3 place =
+                Teams().m_ragdollSpawnPoints[0]->Global().Apply(Teams().Offset(formation, member, soldiers));
             EXPECT_LT(glm::distance(Soldier(0, member).GetPosition(), place), 0.05f) << "member " << member;
         }
     }

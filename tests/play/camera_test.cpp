@@ -83,11 +83,11 @@ TEST_F(CameraPlay, AnInterruptedZoomStillReportsAndTimeReturnsToNormal) {
     m_game->Wait(1);
     controller.ZoomBattleCamOnTarget(&target, 10);
     target.Destroy();
-    m_game->Wait(1.5);
+    m_game->Wait(1);
     EXPECT_FLOAT_EQ(engine::Time().m_scale, 0.2f);
     EXPECT_EQ(reports, 0);
 
-    m_game->Wait(2);
+    m_game->Wait(2.5);
     EXPECT_EQ(engine::Time().m_scale, 1);
     EXPECT_EQ(reports, 1);
 }

@@ -23,7 +23,8 @@ MeshPtr Textured(const Mesh& plain, const Bitmap& texture, Vec2 offset) {
 void MeshRenderer::Submit(DrawList& list) const {
     if (!m_mesh || (m_drawDistance > 0 && !list.IsWithin(Owner().Position(), m_drawDistance))) return;
     const Bitmap* texture = m_material.m_texture.get();
-    list.AddMesh(texture ? Textured(*m_mesh, *texture, m_material.m_textureOffset) : m_mesh, Owner().Global(), m_material);
+    list.AddMesh(texture ? Textured(*m_mesh, *texture, m_material.m_textureOffset) : m_mesh, Owner().Global(),
+                 m_material);
     if (m_castsShadow && m_material.m_colour.a >= 1) {
         list.AddCaster(m_shadowMesh ? m_shadowMesh : m_mesh, Owner().Global());
     }
