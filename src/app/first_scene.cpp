@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "game/hooks/game_server_interface.h"
 #include "game/save/project_save_data_interface.h"
+#include "services/analytics/analytics.h"
 
 namespace app {
 namespace {
@@ -48,6 +49,7 @@ void BuildFirstScene(Object& root) {
         build(object);
         bootstrap.m_sceneExecutionOrder.emplace_back(object);
     };
+    add("Analytics", [](Object& object) { object.Add<VXGameplay::Analytics>(); });
     add("Cameras", content::BuildCameras);
     add("WeaponManager", content::BuildWeaponManager);
     add("Progression", content::BuildProgression);

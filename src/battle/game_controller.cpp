@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float SLOW_MOTION = 0.2f;
+constexpr int FRAME_RATE = 60;
 
 } // namespace
 
@@ -23,6 +24,10 @@ void GameController::AddSoldier() {
 
 void GameController::DoSlowMotionIfPressing() {
     engine::Time().m_scale = m_pressing ? SLOW_MOTION : 1;
+}
+
+void GameController::OnStart() {
+    engine::World::Get().m_screen.m_targetFrameRate = FRAME_RATE;
 }
 
 void GameController::OnFrame() {

@@ -16,6 +16,7 @@ public:
     void DoSlowMotionIfPressing();
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 
     bool m_pressing = false;

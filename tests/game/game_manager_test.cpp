@@ -1,5 +1,6 @@
 #include "game/game_manager.h"
 
+#include "game/upgrades/upgrade_manager.h"
 #include "settings/game_settings_events.h"
 #include "support/play_test.h"
 
@@ -25,6 +26,15 @@ TEST_F(GameManagerTest, TheRemoteSoundSwitchAppliesOnceAndThenThePlayersChoiceRu
     audio.SetSFXEnabled(true);
     VXGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent();
     EXPECT_TRUE(audio.SFXEnabled());
+}
+
+TEST_F(GameManagerTest, AnUpdateForAnUpgradeThatIsNotRegisteredIsIgnored) {
+    Start();
+    UpgradeManager& upgrades = *UpgradeManager::Instance();
+    upgrades.UpdateUpgrade("Upgrade.Later", *Vexlin::GetGameSettings()->upgrades->armyUpgradeSettings);
+    upgrades.Upgrade("Upgrade.Later", false);
+    EXPECT_EQ(upgrades.GetLevel("Upgrade.Later"), 0);
+    EXPECT_EQ(upgrades.GetCost("Upgrade.Later"), 0);
 }
 
 TEST_F(GameManagerTest, APauseSchedulesANotificationForWhenOfflineEarningsAreFull) {

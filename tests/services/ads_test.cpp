@@ -130,6 +130,28 @@ TEST_F(Ads, InterstitialsKeepToTheirRules) {
     EXPECT_FALSE(OfferInterstitial(BEFORE)) << "just after a reward video";
 }
 
+TEST_F(Ads, RefusingConsentStretchesTheGlobalCooldown) {
+    struct Consent : VXAds::IConsent {
+        bool HasAnsweredGDPR() const override { return m_answer.has_value(); }
+        bool HasGivenConsent() const override { return m_answer == true; }
+        std::optional<bool> m_answer;
+    } consent;
+    VXAds::AdsCheckCanShow rules;
+    rules.SetGDPRManager(&consent);
+    VXGameSettings::GameSettings& settings = *Vexlin::GetGameSettings();
+    VXGameSettings::GameSettingsExtensions::GetAdSettings(settings)->interstitialGlobalCoolDown = 60'000;
+    settings.gdpr->interstitialGlobalCoolDownNoConsentMultiplier = 1.5f;
+    const auto cooldown = [&](bool enabled, std::optional<bool> answer) {
+        settings.gdpr->enabled = enabled;
+        consent.m_answer = answer;
+        return rules.GetInterstitialGlobalCoolDown();
+    };
+    EXPECT_EQ(cooldown(true, false), 90'000);
+    EXPECT_EQ(cooldown(true, true), 60'000);
+    EXPECT_EQ(cooldown(true, {}), 60'000);
+    EXPECT_EQ(cooldown(false, false), 60'000);
+}
+
 TEST_F(Ads, TheGameGoesOnWhenAnInterstitialFailsOrHasNoFill) {
     Skip(180);
     for (const auto& [answer, event] :
@@ -158,6 +180,19 @@ TEST_F(Ads, TheBannerFollowsItsSwitch) {
 
     Manager().GiveFreeNoAdsTime(60'000);
     EXPECT_FALSE(BannerShowsAfter(1));
+}
+
+TEST_F(Ads, ABannerThatLoadsDuringFreeTimeGoesAndReturnsAfterIt) {
+    Vexlin::GetGameSettings()->adSettings->bannerCountUpTime = 0;
+    ASSERT_TRUE(BannerShowsAfter(6));
+    Vexlin::EnableBannerAds(false);
+    Vexlin::EnableBannerAds(true);
+    Manager().SetFreeNoAdsTime(platform::Get().m_clock.EpochMillis() + 10'000);
+    EXPECT_FALSE(BannerShowsAfter(1));
+
+    Skip(10);
+    EXPECT_FALSE(Manager().DoesUserHaveFreeAdTime());
+    EXPECT_TRUE(BannerShowsAfter(1));
 }
 
 } // namespace

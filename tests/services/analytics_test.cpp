@@ -125,6 +125,24 @@ TEST_F(Analytics, TheSdksAreToldOfProgressAndPurchases) {
     EXPECT_TRUE(m_log.Contains("SendProductPurchased for product no_ads contained errors. "));
 }
 
+TEST_F(Analytics, TheGameStartsTheSdksTooAndActivatesTheAppOnEachResume) {
+    const auto count = [](const std::vector<platform::Call>& calls, std::string_view service, std::string_view name) {
+        return std::ranges::count_if(calls, [&](const auto& call) { return call.m_service == service && call.m_call == name; });
+    };
+    Start([] { engine::World::Get().m_screen.m_targetFrameRate = 30; });
+    m_game->Wait(1);
+    EXPECT_EQ(engine::World::Get().m_screen.m_targetFrameRate, 60);
+    const auto atStart = platform::Get().m_calls.Take();
+    // Once by its provider, and once by the game.
+    EXPECT_EQ(count(atStart, "social", "initialise"), 2);
+    EXPECT_EQ(count(atStart, "game_metrics", "initialise"), 2);
+
+    m_game->Pause();
+    EXPECT_EQ(count(TakeCalls("social"), "social", "activate_app"), 0);
+    m_game->Resume();
+    EXPECT_EQ(count(TakeCalls("social"), "social", "activate_app"), 1);
+}
+
 TEST_F(Analytics, TheDebugProviderShowsRecentLinesNewestFirst) {
     Start();
     const engine::Object& canvas = engine::CreateObject("DebugPopupCanvas");

@@ -29,6 +29,8 @@ bool SameWeapons(const WeaponScriptable* a, const WeaponScriptable& b) {
 void TeamsManager::AddSoldier(int team, bool dropIn) {
     // With no stage standing, the next spawn brings him.
     if (!m_ragdollSpawnPoints.at(team)) return;
+    // A level past the army's internal cap brings nobody; the next record would be a rider's or an archer's.
+    if (m_teams.at(team).m_formationSoldiers >= ProjectUpgradeManager::GetArmyNumber()) return;
     const std::string formation = FormationManager::Instance()->GetCurrentFormationClientID();
     m_addingNewMembers = true;
     m_dropIn = dropIn;

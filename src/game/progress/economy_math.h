@@ -32,6 +32,13 @@ T Add(T a, T b) {
 }
 
 template <std::signed_integral T>
+T Subtract(T a, T b) {
+    T difference;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::signed_integral T>
 T Multiply(T a, T b) {
     T product;
     if (!__builtin_mul_overflow(a, b, &product)) return product;

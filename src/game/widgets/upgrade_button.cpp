@@ -3,6 +3,7 @@
 #include "battle/gameplay_events.h"
 #include "core/facade/vexlin.h"
 #include "core/stats/use_stats_manager.h"
+#include "game/kit/behaviours/life_timers.h"
 #include "game/progress/coin_format.h"
 #include "game/progress/simple_bank.h"
 #include "game/save/game_buckets.h"
@@ -24,11 +25,6 @@ UpgradeManager& Upgrades() {
 
 SimpleBank& Bank() {
     return *SimpleBank::Instance();
-}
-
-engine::Routine DestroyAfter(engine::Ref<engine::Object> object, float seconds) {
-    co_await engine::Seconds(seconds);
-    if (object) object->Destroy();
 }
 
 } // namespace
@@ -143,5 +139,5 @@ void UpgradeButton::Play(std::string_view state) {
 }
 
 void UpgradeButton::SpawnPressVFX() {
-    if (m_onPressVFX) Run(DestroyAfter(engine::Instantiate(m_onPressVFX, &Owner()), VFX_PRESS_SPAWN_TIME));
+    if (m_onPressVFX) VXGameplay::DestroyAfter(engine::Instantiate(m_onPressVFX, &Owner()), VFX_PRESS_SPAWN_TIME);
 }

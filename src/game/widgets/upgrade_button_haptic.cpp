@@ -1,7 +1,7 @@
 #include "game/widgets/upgrade_button_haptic.h"
 
 #include "battle/gameplay_events.h"
-#include "engine/scene/time.h"
+#include "game/kit/behaviours/life_timers.h"
 
 namespace {
 
@@ -17,14 +17,6 @@ void UpgradeButtonHaptic::OnCreate() {
 }
 
 void UpgradeButtonHaptic::OnPress() {
-    if (m_vfx) m_effects.push_back({engine::Instantiate(m_vfx, &Owner()), engine::Time().m_now + VFX_DESTORY_TIME});
+    if (m_vfx) VXGameplay::DestroyAfter(engine::Instantiate(m_vfx, &Owner()), VFX_DESTORY_TIME);
     Vexlin::TriggerHaptics(m_hapticType);
-}
-
-// A routine would end when the screen hides, and leave its effect behind.
-void UpgradeButtonHaptic::OnFrame() {
-    while (!m_effects.empty() && m_effects.front().m_endsAt <= engine::Time().m_now) {
-        if (m_effects.front().m_object) m_effects.front().m_object->Destroy();
-        m_effects.erase(m_effects.begin());
-    }
 }

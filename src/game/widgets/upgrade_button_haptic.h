@@ -15,11 +15,4 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
-
-    struct Effect {
-        engine::Ref<engine::Object> m_object;
-        double m_endsAt;
-    };
-    std::vector<Effect> m_effects;
 };

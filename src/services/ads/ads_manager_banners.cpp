@@ -42,7 +42,8 @@ void AdsManager::LoadBanner() {
         return;
     }
     m_bannerLoadingOrShowing = true;
-    isRefresh&& m_bannerLoaded ? StartBannerCountDownTimer() : m_bannerAdsProvider->LoadBanner();
+    if (isRefresh && m_bannerLoaded) return StartBannerCountDownTimer();
+    m_bannerAdsProvider->LoadBanner();
 }
 
 void AdsManager::DestroyBanner() {
@@ -57,7 +58,7 @@ void AdsManager::BannerAdLoadedEvent() {
     m_adReloadTime = AD_RELOAD_WAIT_TIME;
     // Banners may have been switched off or bought away while this one was loading.
     m_bannerLoaded = !BannersAreOff();
-    if (!m_bannerLoaded) m_bannerAdsProvider->DestroyBanner();
+    if (!m_bannerLoaded) DestroyBanner();
     StartBannerCountDownTimer();
 }
 

@@ -80,6 +80,20 @@ TEST_F(Splines, EditingKeepsHandlesInLineAndALoopClosed) {
     EXPECT_THAT(spline.GetControlPoint(0), IsNear(Vec3(0, 5, 0)));
 }
 
+TEST_F(Splines, ATemplateCanCloseTheLoopAndPointsCanBeReplacedLater) {
+    const auto build = [](engine::Object& object) {
+        auto& made = object.Add<Spline>();
+        made.m_points = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+        made.SetLoop(true);
+    };
+    Spline& spline = *engine::Instantiate(build).Get<Spline>();
+    EXPECT_EQ(spline.GetPoint(1), spline.GetPoint(0));
+
+    spline.SetPoints(std::vector<engine::Vec3>(7, engine::Vec3(0)));
+    spline.SetControlPoint(6, engine::UP);
+    EXPECT_EQ(spline.GetPoint(0), engine::UP);
+}
+
 TEST_F(Splines, APatternCarriesAnObjectAlongASplineThatIsDrawnAndLined) {
     Spline& spline = AddCorner();
     const Object& object = Instantiate([&](Object& root) {

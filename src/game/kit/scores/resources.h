@@ -6,6 +6,7 @@
 #include "core/behaviour/scene_singleton.h"
 #include "engine/scene/event.h"
 #include "engine/ui/text.h"
+#include "game/kit/widgets/counting_widget.h"
 
 namespace VXGameplay {
 
@@ -34,30 +35,18 @@ private:
 };
 
 /// Shows one resource, which must be registered by then, and counts towards each new amount.
-class ResourcesWidget : public engine::Component {
+class ResourcesWidget : public CountingWidget {
 public:
     void Init() { SetValue(ResourcesManager::Instance()->GetResource(m_resource), false); }
-    void SetValue(int64_t newValue, bool animate);
 
     engine::Ref<engine::ui::Text> m_currentValue;
     std::string m_resource;
     std::string m_resourcePrefix;
     std::string m_resourceSuffix;
-    /// A step covers the distance left divided by this, but at least 1.
-    int m_valueInterpSpeed = 4;
-    /// Seconds between steps.
-    float m_valueDelay = 0.03f;
 
 private:
     void OnCreate() override;
-    void OnEnable() override { m_counting = Run(Count()); }
-    void OnDisable() override { m_counting.Stop(); }
-    engine::Routine Count();
-    void Show(int64_t amount);
-
-    int64_t m_value = 0;
-    int64_t m_followValue = 0;
-    engine::RoutineHandle m_counting;
+    void Show(int64_t amount) override;
 };
 
 } // namespace VXGameplay

@@ -33,7 +33,7 @@ Vec3 Spline::GetFirstDerivative(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 
 void Spline::OnCreate() {
     InitSpline();
-    m_modes.resize(CurveCount() + 1, BezierControlPointMode::Free);
+    GiveEachJointAMode();
     CalculateDistribution();
 }
 
@@ -46,9 +46,16 @@ void Spline::InitSpline() {
     if (m_points.empty()) Reset();
 }
 
+void Spline::SetPoints(std::vector<Vec3> points) {
+    m_points = std::move(points);
+    GiveEachJointAMode();
+}
+
 void Spline::SetLoop(bool loop) {
     m_loop = loop;
     if (!loop) return;
+    InitSpline();
+    GiveEachJointAMode();
     m_modes.back() = m_modes.front();
     MovePoint(0, m_points.front());
 }
@@ -163,7 +170,7 @@ void Spline::CalculateDistribution() {
 Vec3 Spline::FindClosestPoint(Vec3 worldPos, float& normalizedT, float accuracy) const {
     const float step = AccuracyToStepSize(accuracy);
     normalizedT = -1;
-    Vec3 closest;
+    Vec3 closest(0);
     float best = std::numeric_limits<float>::infinity();
     for (int i = 0; static_cast<float>(i) * step < 1; ++i) {
         const Vec3 point = GetPoint(static_cast<float>(i) * step);

@@ -26,7 +26,7 @@ public:
     int ControlPointCount() const { return static_cast<int>(m_points.size()); }
     int CurveCount() const { return (ControlPointCount() - 1) / 3; }
     std::vector<Vec3>& Points() { return m_points; }
-    void SetPoints(std::vector<Vec3> points) { m_points = std::move(points); }
+    void SetPoints(std::vector<Vec3> points);
     bool Loop() const { return m_loop; }
     /// Looping closes the chain.
     void SetLoop(bool loop);
@@ -84,6 +84,7 @@ private:
 
     void OnCreate() override;
     static int JointOf(int index) { return (index + 1) / 3; }
+    void GiveEachJointAMode() { m_modes.resize(CurveCount() + 1, BezierControlPointMode::Free); }
     void MovePoint(int index, Vec3 local);
     /// The curve parameter that `t` stands for.
     float ParameterOf(float t) const;
