@@ -64,8 +64,8 @@ TEST_F(AdMomentsTest, OnlyAVideoWatchedToItsEndMultipliesTheCoinsOfAScreenThatHa
             GameManager::Instance()->ShowFightOverScreen(Status::PIP_WIN);
             const engine::Ref screen(engine::World::Get().FindActive<LevelCompleteScreen>());
             std::vector<bool> paidOnScreen;
-            const auto listener =
-                SimpleBank::MoneyValueChanged.Listen([&](int64_t) { paidOnScreen.push_back(static_cast<bool>(screen)); });
+            const auto listener = SimpleBank::MoneyValueChanged.Listen(
+                [&](int64_t) { paidOnScreen.push_back(static_cast<bool>(screen)); });
             m_game->Until(control);
             m_game->Wait(2);
 

@@ -127,7 +127,8 @@ TEST_F(Analytics, TheSdksAreToldOfProgressAndPurchases) {
 
 TEST_F(Analytics, TheGameStartsTheSdksTooAndActivatesTheAppOnEachResume) {
     const auto count = [](const std::vector<platform::Call>& calls, std::string_view service, std::string_view name) {
-        return std::ranges::count_if(calls, [&](const auto& call) { return call.m_service == service && call.m_call == name; });
+        return std::ranges::count_if(
+            calls, [&](const auto& call) { return call.m_service == service && call.m_call == name; });
     };
     Start([] { engine::World::Get().m_screen.m_targetFrameRate = 30; });
     m_game->Wait(1);
