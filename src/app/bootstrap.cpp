@@ -105,13 +105,20 @@ void Bootstrap::InitAds() {
     Keystone::Instance().InitialiseAdsKeystone({m_adsManager});
 }
 
-void Bootstrap::InitGDPR() {}
+void Bootstrap::InitGDPR() {
+    m_gdprManager.Initialise(m_gdprInterface.Get());
+    m_gdprManager.SetAdsManager(m_adsManager);
+    Keystone::Instance().InitialiseGDPRKeystone({&m_gdprManager});
+}
 
 void Bootstrap::InitCrossPromotion() {}
 
 void Bootstrap::InitMarket() {}
 
-void Bootstrap::InitRating() {}
+void Bootstrap::InitRating() {
+    m_ratingsManager.Initialise(m_ratingInterface.Get());
+    Keystone::Instance().InitialiseRatingKeystone({&m_ratingsManager});
+}
 
 void Bootstrap::InitAudio() {
     m_audioManager.Initialise(m_audioInterface.Get());
@@ -125,6 +132,8 @@ void Bootstrap::InitHaptics() {
 }
 
 void Bootstrap::SetCrossLinks() {
+    m_adsManager->SetGDPRManager(&m_gdprManager);
+    m_playerHandler.SetGDPRManager(&m_gdprManager);
     m_adsManager->LoadInterstitial();
 }
 
@@ -165,6 +174,7 @@ void Bootstrap::OnPause(bool paused) {
     m_useStatsManager.HandlePause(paused);
     m_saveDataManager.HandlePause(paused);
     if (m_adsManager) m_adsManager->DoOnApplicationPause(paused);
+    m_gdprManager.DoOnApplicationPause(paused);
     m_analyticsHandler.DoOnApplicationPause(paused);
     m_server.HandlePause(paused);
     m_localPushNotification.HandlePause(paused);

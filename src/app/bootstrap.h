@@ -14,6 +14,8 @@
 #include "engine/scene/object.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_handler.h"
+#include "services/consent/gdpr_manager.h"
+#include "services/rating/ratings_manager.h"
 #include "settings/game_settings_interface.h"
 
 namespace VXCore {
@@ -30,6 +32,8 @@ public:
     engine::Ref<SaveDataInterface> m_saveDataInterface;
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
     engine::Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
+    engine::Ref<VXGDPR::GDPRInterface> m_gdprInterface;
+    engine::Ref<VXRating::RatingInterface> m_ratingInterface;
 
     /// The game's objects: off in the scene, and switched on in this order once every service exists.
     std::vector<engine::Ref<engine::Object>> m_sceneExecutionOrder;
@@ -84,6 +88,8 @@ private:
     VXGameSettings::GameSettingsManager m_gameSettingsManager;
     VXAnalytics::AnalyticsHandler m_analyticsHandler;
     engine::Ref<VXAds::AdsManager> m_adsManager;
+    VXGDPR::GDPRManager m_gdprManager;
+    VXRating::RatingsManager m_ratingsManager;
     VXAudio::AudioManager m_audioManager;
 };
 

@@ -4,6 +4,7 @@
 #include "content/battle/agents.h"
 #include "content/camera/cameras.h"
 #include "content/managers/game_managers.h"
+#include "content/services/consent_and_rating.h"
 #include "content/services/server_hook.h"
 #include "content/sounds/sound_list.h"
 #include "content/ui/core_pop_ups.h"
@@ -26,6 +27,12 @@ void AddHooks(VXCore::Bootstrap& bootstrap) {
 
     bootstrap.m_serverInterface = object.Add<GameServerInterface>();
     content::BuildServerHook(*bootstrap.m_serverInterface);
+
+    bootstrap.m_gdprInterface = object.Add<VXGDPR::GDPRInterface>();
+    content::BuildConsentHook(*bootstrap.m_gdprInterface);
+
+    bootstrap.m_ratingInterface = object.Add<VXRating::RatingInterface>();
+    content::BuildRatingHook(*bootstrap.m_ratingInterface);
 
     bootstrap.m_saveDataInterface = object.Add<ProjectSaveDataInterface>();
 

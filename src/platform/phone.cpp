@@ -43,6 +43,18 @@ void RequestPermission(std::string_view permission) {
     Record("permissions", "request", {std::string(permission)});
 }
 
+void SetUsageReporting(bool enabled) {
+    const auto set = [](const char* name, bool on) { Get().m_calls.Record("usage", name, {on ? "true" : "false"}); };
+    set("enabled", enabled);
+    set("deviceStatistics", enabled);
+    set("limitUserTracking", !enabled);
+    set("performanceReporting", enabled);
+}
+
+void RunInBackground() {
+    Get().m_calls.Record("app", "runInBackground");
+}
+
 void ReleaseUnusedMemory() {
     Record("memory", "release");
     malloc_trim(0);

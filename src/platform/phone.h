@@ -26,6 +26,11 @@ void RequestPermission(std::string_view permission);
 /// Resources are freed as their last user lets go; this hands the freed memory back to the system.
 void ReleaseUnusedMemory();
 
+/// Switches the engine's own usage analytics, device statistics and performance reports; off also limits user tracking.
+void SetUsageReporting(bool enabled);
+/// Lets the app go on while another is in front.
+void RunInBackground();
+
 struct AdvertisingId {
     std::string m_id;
     bool m_trackingEnabled = false;

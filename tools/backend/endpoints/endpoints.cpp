@@ -7,6 +7,7 @@ std::span<const Endpoint> Endpoints() {
         {"POST", "users", Endpoint::OPEN, CreatePlayer},
         {"GET", "users/*", Endpoint::SIGNED, GetPlayer},
         {"PUT", "users/*", Endpoint::SIGNED, UpdatePlayer},
+        {"PUT", "gdpr/consent", Endpoint::SIGNED, UpdateConsent},
         {"POST", "analytics_events", Endpoint::SIGNED, RecordAnalytics},
         {"GET", "games-settings", Endpoint::SIGNED, GetSettings},
         {"GET", "fraywork/levels", Endpoint::SIGNED, GetLevels},

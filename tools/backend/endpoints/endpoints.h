@@ -34,6 +34,9 @@ Reply CreatePlayer(Context& context);
 Reply GetPlayer(Context& context);
 Reply UpdatePlayer(Context& context);
 
+// consent.cpp
+Reply UpdateConsent(Context& context);
+
 // analytics.cpp
 Reply RecordAnalytics(Context& context);
 

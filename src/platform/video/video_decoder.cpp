@@ -1,0 +1,131 @@
+#include "platform/video/video_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/video/ffmpeg.h"
+
+namespace platform {
+namespace {
+
+constexpr int64_t MAX_PIXELS = int64_t{4096} * 2304;
+constexpr double MAX_FRAME_RATE = 120;
+
+/// Decodes the first stream of one kind.
+struct Track {
+    bool Open(const Path& file, AVMediaType type) {
+        av_log_set_level(AV_LOG_QUIET);
+        // Playlists and the like would open other files and addresses.
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        AVFormatContext* input = nullptr;
+        avformat_open_input(&input, ("file:" + file.string()).c_str(), nullptr, &options);
+        av_dict_free(&options);
+        m_input.reset(input);
+        if (!input) return false;
+
+        const std::span streams(input->streams, input->nb_streams);
+        const auto found = std::ranges::find(streams, type, [](AVStream* s) { return s->codecpar->codec_type; });
+        if (found == streams.end()) return false;
+        m_stream = *found;
+        const AVCodec* codec = avcodec_find_decoder(m_stream->codecpar->codec_id);
+        m_codec.reset(avcodec_alloc_context3(codec));
+        m_codec->max_pixels = MAX_PIXELS;
+        return codec && avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar) >= 0 &&
+               avcodec_open2(m_codec.get(), codec, nullptr) >= 0;
+    }
+
+    bool NextFrame() {
+        int result = 0;
+        while ((result = avcodec_receive_frame(m_codec.get(), m_frame.get())) == AVERROR(EAGAIN)) {
+            const bool ended = av_read_frame(m_input.get(), m_packet.get()) < 0;
+            if (ended || m_packet->stream_index == m_stream->index) {
+                result = avcodec_send_packet(m_codec.get(), ended ? nullptr : m_packet.get());
+                if (result < 0) return false;
+            }
+            av_packet_unref(m_packet.get());
+        }
+        return result >= 0;
+    }
+
+    ffmpeg::Input m_input;
+    AVStream* m_stream = nullptr;
+    ffmpeg::Codec m_codec;
+    ffmpeg::Packet m_packet{av_packet_alloc()};
+    ffmpeg::Frame m_frame{av_frame_alloc()};
+};
+
+} // namespace
+
+struct VideoDecoder::State {
+    Track m_track;
+    ffmpeg::Scaler m_scaler{nullptr, sws_freeContext};
+    /// The scaler writes past the ends of rows, so it gets a padded picture of its own.
+    ffmpeg::Frame m_rgba{av_frame_alloc()};
+};
+
+VideoDecoder::VideoDecoder() : m_state(std::make_unique<State>()) {}
+VideoDecoder::~VideoDecoder() = default;
+
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const Path& file) {
+    std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
+    Track& track = decoder->m_state->m_track;
+    AVFrame& rgba = *decoder->m_state->m_rgba;
+    const bool readable = track.Open(file, AVMEDIA_TYPE_VIDEO) && track.NextFrame();
+    rgba.format = AV_PIX_FMT_RGBA;
+    rgba.width = decoder->m_width = track.m_frame->width;
+    rgba.height = decoder->m_height = track.m_frame->height;
+    if (!readable || av_frame_get_buffer(&rgba, 0) < 0) {
+        LogWarning("{} is no video that can be played", file.string());
+        return nullptr;
+    }
+
+    const AVStream& stream = *track.m_stream;
+    const double seconds = stream.duration > 0 ? static_cast<double>(stream.duration) * av_q2d(stream.time_base)
+                                               : static_cast<double>(track.m_input->duration) / AV_TIME_BASE;
+    const double rate = av_q2d(stream.avg_frame_rate);
+    constexpr double USUAL_FRAME_RATE = 30;
+    decoder->m_frameRate = rate >= 1 ? std::min(rate, MAX_FRAME_RATE) : USUAL_FRAME_RATE;
+    const double length = seconds > 0 ? std::min(seconds, MAX_SECONDS) : MAX_SECONDS;
+    decoder->m_frameCount = static_cast<int>(std::lround(length * decoder->m_frameRate));
+    return decoder;
+}
+
+bool VideoDecoder::NextPicture() {
+    return m_state->m_track.NextFrame();
+}
+
+void VideoDecoder::CopyPicture(std::span<uint8_t> rgba) {
+    const AVFrame& from = *m_state->m_track.m_frame;
+    AVFrame& to = *m_state->m_rgba;
+    auto& scaler = m_state->m_scaler;
+    if (!from.data[0]) return;
+    scaler.reset(sws_getCachedContext(scaler.release(), from.width, from.height, static_cast<AVPixelFormat>(from.format),
+                                      m_width, m_height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!scaler || sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize) < 0) return;
+    av_image_copy_to_buffer(rgba.data(), static_cast<int>(rgba.size()), to.data, to.linesize, AV_PIX_FMT_RGBA, m_width,
+                            m_height, 1);
+}
+
+std::vector<float> VideoDecoder::ReadSound(const Path& file, int sampleRate, size_t count) {
+    std::vector<float> samples;
+    Track track;
+    const ffmpeg::Resampler resampler(swr_alloc());
+    const bool hasSound = track.Open(file, AVMEDIA_TYPE_AUDIO);
+    while (hasSound && samples.size() < count && track.NextFrame()) {
+        const ffmpeg::Frame mono(av_frame_alloc());
+        mono->format = AV_SAMPLE_FMT_FLT;
+        mono->sample_rate = sampleRate;
+        av_channel_layout_default(&mono->ch_layout, 1);
+        if (swr_convert_frame(resampler.get(), mono.get(), track.m_frame.get()) < 0) break;
+        for (const float sample : std::span(reinterpret_cast<const float*>(mono->data[0]), mono->nb_samples)) {
+            samples.push_back(std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0);
+        }
+    }
+    samples.resize(count);
+    return samples;
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace platform {
+
+/// Reads the pictures of a local MP4, QuickTime, Matroska or WebM file, in order. The file is not trusted: it can
+/// make the decoder open nothing else, and its size and length are bounded.
+class VideoDecoder {
+public:
+    /// A longer video is cut short.
+    static constexpr double MAX_SECONDS = 180;
+
+    /// Null, with a warning, for a file whose first picture cannot be read. The decoder stands on that picture.
+    static std::unique_ptr<VideoDecoder> Open(const Path& file);
+    /// The start of the first sound track in mono, filled up with silence to `count` samples.
+    static std::vector<float> ReadSound(const Path& file, int sampleRate, size_t count);
+
+    ~VideoDecoder();
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    /// In frames a second.
+    double FrameRate() const { return m_frameRate; }
+    int FrameCount() const { return m_frameCount; }
+
+    /// False at the end, and where the file is damaged.
+    bool NextPicture();
+    /// Writes the current picture as `Width` by `Height` RGBA pixels.
+    void CopyPicture(std::span<uint8_t> rgba);
+
+private:
+    struct State;
+
+    VideoDecoder();
+
+    std::unique_ptr<State> m_state;
+    int m_width = 0;
+    int m_height = 0;
+    double m_frameRate = 0;
+    int m_frameCount = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/video/video_encoder.h"
+
+#include <utility>
+
+#include "platform/video/ffmpeg.h"
+
+namespace platform {
+namespace {
+
+constexpr int SAMPLE_RATE = 22050;
+/// Lower is sharper.
+constexpr int QUANTISER = 3;
+
+/// One stream of the file and its encoder.
+struct Track {
+    explicit Track(AVCodecID id) : m_codec(avcodec_alloc_context3(avcodec_find_encoder(id))) {}
+
+    bool Open(AVFormatContext& file) {
+        m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        m_stream = avformat_new_stream(&file, nullptr);
+        m_stream->time_base = m_codec->time_base;
+        return avcodec_open2(m_codec.get(), nullptr, nullptr) >= 0 &&
+               avcodec_parameters_from_context(m_stream->codecpar, m_codec.get()) >= 0;
+    }
+
+    /// A null frame ends the stream.
+    void Write(AVFormatContext& file, const AVFrame* frame) const {
+        const ffmpeg::Packet packet(av_packet_alloc());
+        avcodec_send_frame(m_codec.get(), frame);
+        while (avcodec_receive_packet(m_codec.get(), packet.get()) >= 0) {
+            if (packet->duration == 0) packet->duration = 1;
+            av_packet_rescale_ts(packet.get(), m_codec->time_base, m_stream->time_base);
+            packet->stream_index = m_stream->index;
+            av_interleaved_write_frame(&file, packet.get());
+        }
+    }
+
+    ffmpeg::Codec m_codec;
+    AVStream* m_stream = nullptr;
+};
+
+void WritePictures(AVFormatContext& file, const Track& track, const VideoSource& source) {
+    const ffmpeg::Scaler scaler(sws_getContext(source.m_width, source.m_height, AV_PIX_FMT_RGBA, source.m_width, source.m_height,
+                                               AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr), sws_freeContext);
+    for (int index = 0; index < source.m_seconds * source.m_frameRate; ++index) {
+        const ffmpeg::Frame frame(av_frame_alloc());
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = source.m_width;
+        frame->height = source.m_height;
+        frame->pts = index;
+        if (!scaler || av_frame_get_buffer(frame.get(), 0) < 0) break;
+        std::vector<uint8_t> pixels = source.m_picture(static_cast<float>(index) / static_cast<float>(source.m_frameRate));
+        // The scaler reads a little past the last row.
+        pixels.resize(pixels.size() + AV_INPUT_BUFFER_PADDING_SIZE);
+        const uint8_t* planes[4] = {pixels.data()};
+        const int strides[4] = {4 * source.m_width};
+        sws_scale(scaler.get(), planes, strides, 0, source.m_height, frame->data, frame->linesize);
+        track.Write(file, frame.get());
+    }
+    track.Write(file, nullptr);
+}
+
+void WriteSound(AVFormatContext& file, const Track& track, const VideoSource& source) {
+    const int size = track.m_codec->frame_size;
+    for (int start = 0; start < source.m_seconds * SAMPLE_RATE; start += size) {
+        const ffmpeg::Frame frame(av_frame_alloc());
+        frame->format = AV_SAMPLE_FMT_FLTP;
+        frame->nb_samples = size;
+        frame->pts = start;
+        av_channel_layout_default(&frame->ch_layout, 1);
+        if (av_frame_get_buffer(frame.get(), 0) < 0) break;
+        auto* samples = reinterpret_cast<float*>(frame->data[0]);
+        for (int i = 0; i < size; ++i) samples[i] = source.m_sound(static_cast<float>(start + i) / SAMPLE_RATE);
+        track.Write(file, frame.get());
+    }
+    track.Write(file, nullptr);
+}
+
+} // namespace
+
+std::string EncodeVideo(const VideoSource& source) {
+    av_log_set_level(AV_LOG_QUIET);
+    Track pictures(AV_CODEC_ID_MPEG4);
+    pictures.m_codec->width = source.m_width;
+    pictures.m_codec->height = source.m_height;
+    pictures.m_codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    pictures.m_codec->time_base = {1, source.m_frameRate};
+    pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
+
+    Track sound(AV_CODEC_ID_AAC);
+    sound.m_codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    sound.m_codec->sample_rate = SAMPLE_RATE;
+    sound.m_codec->time_base = {1, SAMPLE_RATE};
+    av_channel_layout_default(&sound.m_codec->ch_layout, 1);
+
+    AVFormatContext* file = nullptr;
+    if (avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr) < 0) return "";
+    const std::unique_ptr<AVFormatContext, decltype(&avformat_free_context)> owner(file, avformat_free_context);
+    if (!pictures.Open(*file) || !sound.Open(*file) || avio_open_dyn_buf(&file->pb) < 0) return "";
+    bool written = avformat_write_header(file, nullptr) >= 0;
+    if (written) {
+        WritePictures(*file, pictures, source);
+        WriteSound(*file, sound, source);
+        written = av_write_trailer(file) >= 0;
+    }
+    uint8_t* buffer = nullptr;
+    const int size = avio_close_dyn_buf(std::exchange(file->pb, nullptr), &buffer);
+    std::string bytes(buffer, buffer + (written ? size : 0));
+    av_free(buffer);
+    return bytes;
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct VideoSource {
+    /// Both even.
+    int m_width = 0;
+    int m_height = 0;
+    int m_frameRate = 30;
+    int m_seconds = 0;
+    /// The RGBA pixels at that many seconds.
+    std::function<std::vector<uint8_t>(float)> m_picture;
+    /// The sound's sample, from -1 to 1, at that many seconds.
+    std::function<float(float)> m_sound;
+};
+
+/// The bytes of an MP4 file; empty when it cannot be made.
+std::string EncodeVideo(const VideoSource& source);
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "services/cross_promotion/cross_promotion_cache.h"
+
+#include <algorithm>
+
+#include "core/json/json.h"
+#include "core/utils/crypto.h"
+#include "core/utils/time_utils.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace VXCrossPromotion {
+namespace {
+
+using VXCore::TimeUtils::GetEpochTimeSeconds;
+
+constexpr size_t MAX_FORMAT_LENGTH = 8;
+constexpr auto DEFAULT_FORMAT = "video";
+
+platform::Path PathOf(const std::string& name) {
+    return platform::Get().m_directory.Files() / name;
+}
+
+/// The format becomes part of a path, and comes from the back end.
+bool IsSafeFormat(std::string_view format) {
+    const auto isPlain = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return !format.empty() && format.size() <= MAX_FORMAT_LENGTH && std::ranges::all_of(format, isPlain);
+}
+
+std::string FormatOf(std::string_view url) {
+    const std::string_view path = url.substr(0, url.find_first_of("?#"));
+    const std::string_view format = path.substr(path.rfind('.') + 1);
+    return std::string(IsSafeFormat(format) ? format : DEFAULT_FORMAT);
+}
+
+} // namespace
+
+platform::Path CrossPromotionCache::CPCacheData::File() const {
+    return PathOf(VIDEO_PATH + VXCore::Encryption::CalculateMD5Hash(URL) + "." + format);
+}
+
+void CrossPromotionCache::Init() {
+    const auto text = platform::ReadFile(PathOf(LIST_PATH));
+    if (!text) return;
+    m_knowUrls.clear();
+    const json::Value list = VXServer::JSON::JsonDecode(*text);
+    if (!list.At("videos").Is<json::List>()) platform::LogWarning("the list of cached videos is damaged");
+    for (const json::Value& entry : list.At("videos").ListOrEmpty()) {
+        CPCacheData record{entry.At("url").TextOrEmpty(), entry.At("time").Integer().value_or(0),
+                           entry.At("format").TextOrEmpty()};
+        if (IsSafeFormat(record.format)) m_knowUrls.push_back(std::move(record));
+    }
+}
+
+void CrossPromotionCache::WriteList() const {
+    json::List videos;
+    for (const CPCacheData& record : m_knowUrls) {
+        videos.emplace_back(json::Table{{"url", record.URL}, {"time", record.timeStamp}, {"format", record.format}});
+    }
+    const auto text = VXServer::JSON::JsonEncode(json::Table{{"videos", std::move(videos)}});
+    if (text) platform::ReplaceFile(PathOf(LIST_PATH), *text);
+}
+
+std::optional<platform::Path> CrossPromotionCache::Find(const std::string& url, bool updateTimeStamp) {
+    const auto record = std::ranges::find(m_knowUrls, url, &CPCacheData::URL);
+    if (record == m_knowUrls.end()) return {};
+    if (!platform::FileExists(record->File())) {
+        std::erase_if(m_knowUrls, [&](const CPCacheData& other) { return other.URL == url; });
+        WriteList();
+        return {};
+    }
+    if (updateTimeStamp) {
+        record->timeStamp = GetEpochTimeSeconds();
+        WriteList();
+    }
+    return record->File();
+}
+
+void CrossPromotionCache::CacheVideo(const std::string& url) {
+    if (url.empty() || Find(url, true) || !m_downloadingVideos.insert(url).second) return;
+    const auto done = [this, url](const platform::HttpResponse& response) {
+        m_downloadingVideos.erase(url);
+        if (response.m_error.empty()) Store(url, response.m_body);
+    };
+    platform::Get().m_http.Send({.m_url = url}, engine::WhileAlive(*this, done));
+}
+
+void CrossPromotionCache::Store(const std::string& url, std::string_view bytes) {
+    CPCacheData record{url, GetEpochTimeSeconds(), FormatOf(url)};
+    if (!platform::ReplaceFile(record.File(), bytes)) return;
+    m_knowUrls.push_back(std::move(record));
+    WriteList();
+}
+
+} // namespace VXCrossPromotion
