@@ -111,7 +111,12 @@ void Bootstrap::InitGDPR() {
     Keystone::Instance().InitialiseGDPRKeystone({&m_gdprManager});
 }
 
-void Bootstrap::InitCrossPromotion() {}
+void Bootstrap::InitCrossPromotion() {
+    m_crossPromotionManager.Initialise();
+    m_crossPromotionDisplay.Initialise(m_crossPromotionInterface.Get(), m_crossPromotionManager);
+    Keystone::Instance().InitialiseCrossPromotionKeystone({&m_crossPromotionManager, &m_crossPromotionDisplay});
+    m_adsManager->SetCrossPromotionDisplay(&m_crossPromotionDisplay);
+}
 
 void Bootstrap::InitMarket() {}
 

@@ -15,6 +15,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_handler.h"
 #include "services/consent/gdpr_manager.h"
+#include "services/cross_promotion/cross_promotion_display.h"
 #include "services/rating/ratings_manager.h"
 #include "settings/game_settings_interface.h"
 
@@ -33,6 +34,7 @@ public:
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
     engine::Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     engine::Ref<VXGDPR::GDPRInterface> m_gdprInterface;
+    engine::Ref<VXCrossPromotion::CrossPromotionInterface> m_crossPromotionInterface;
     engine::Ref<VXRating::RatingInterface> m_ratingInterface;
 
     /// The game's objects: off in the scene, and switched on in this order once every service exists.
@@ -89,6 +91,8 @@ private:
     VXAnalytics::AnalyticsHandler m_analyticsHandler;
     engine::Ref<VXAds::AdsManager> m_adsManager;
     VXGDPR::GDPRManager m_gdprManager;
+    VXCrossPromotion::CrossPromotionManager m_crossPromotionManager;
+    VXCrossPromotion::CrossPromotionDisplay m_crossPromotionDisplay;
     VXRating::RatingsManager m_ratingsManager;
     VXAudio::AudioManager m_audioManager;
 };

@@ -5,6 +5,7 @@
 #include "content/camera/cameras.h"
 #include "content/managers/game_managers.h"
 #include "content/services/consent_and_rating.h"
+#include "content/services/cross_promotion_views.h"
 #include "content/services/server_hook.h"
 #include "content/sounds/sound_list.h"
 #include "content/ui/core_pop_ups.h"
@@ -30,6 +31,9 @@ void AddHooks(VXCore::Bootstrap& bootstrap) {
 
     bootstrap.m_gdprInterface = object.Add<VXGDPR::GDPRInterface>();
     content::BuildConsentHook(*bootstrap.m_gdprInterface);
+
+    bootstrap.m_crossPromotionInterface = object.Add<VXCrossPromotion::CrossPromotionInterface>();
+    content::BuildCrossPromotionHook(*bootstrap.m_crossPromotionInterface);
 
     bootstrap.m_ratingInterface = object.Add<VXRating::RatingInterface>();
     content::BuildRatingHook(*bootstrap.m_ratingInterface);

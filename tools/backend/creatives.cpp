@@ -16,7 +16,7 @@ using engine::Rgb;
 using engine::Vec2;
 
 constexpr int POSTER_WIDTH = 384, POSTER_HEIGHT = 512;
-constexpr int BANNER_WIDTH = 864, BANNER_HEIGHT = 120;
+constexpr int BANNER_WIDTH = 900, BANNER_HEIGHT = 120;
 constexpr int CLIP_SECONDS = 5;
 constexpr float HOP_SECONDS = 0.625f;
 constexpr float PI = std::numbers::pi_v<float>;
@@ -31,10 +31,9 @@ const Game GAMES[] = {{"plufo_hop", "PLUFO HOP", 0x6C4BE8, 0x3FD6A0, 0xFFC93C},
                       {"tuffo_loop", "TUFFO LOOP", 0x0E9BB5, 0xFFD98A, 0xFF6F9C}};
 
 /// The titles' letters, as strokes between the points of a grid two wide and four high: "xyxy" each, y down.
-const std::map<char, std::string_view> STROKES = {{'F', "0004 0020 0212"},      {'H', "0004 2024 0222"},
-                                                  {'L', "0004 0424"},           {'O', "0004 0020 2024 0424"},
-                                                  {'P', "0004 0020 2022 0222"}, {'T', "0020 1014"},
-                                                  {'U', "0004 0424 2024"},      {' ', ""}};
+const std::map<char, std::string_view> STROKES = {
+    {'F', "0004 0020 0212"},      {'H', "0004 2024 0222"}, {'L', "0004 0424"},      {'O', "0004 0020 2024 0424"},
+    {'P', "0004 0020 2022 0222"}, {'T', "0020 1014"},      {'U', "0004 0424 2024"}, {' ', ""}};
 
 /// A line with round ends and a smooth edge; a disc when its ends meet.
 void Stroke(Bitmap& picture, Vec2 from, Vec2 to, float radius, Colour colour) {
@@ -62,7 +61,8 @@ Bitmap Sky(int width, int height, const Game& game) {
     Bitmap picture(width, height);
     auto byte = picture.m_pixels.begin();
     for (int y = 0; y < height; ++y) {
-        const glm::u8vec4 colour = glm::mix(Rgb(game.m_sky), Colour(1), 0.55f * static_cast<float>(y) / static_cast<float>(height)) * 255.4f;
+        const glm::u8vec4 colour =
+            glm::mix(Rgb(game.m_sky), Colour(1), 0.55f * static_cast<float>(y) / static_cast<float>(height)) * 255.4f;
         for (int x = 0; x < width; ++x) byte = std::copy_n(&colour.r, 4, byte);
     }
     return picture;
@@ -75,8 +75,11 @@ void Title(Bitmap& picture, std::string_view text, Vec2 centre, float unit, floa
         for (const char letter : text) {
             const Vec2 origin = pen + Vec2(0, 0.3f * unit * std::sin(seconds * 5 + pen.x / 40));
             const std::string_view strokes = STROKES.at(letter);
-            const auto point = [&](size_t at) { return origin + Vec2(strokes[at] - '0', strokes[at + 1] - '0') * unit; };
-            for (size_t at = 0; at < strokes.size(); at += 5) Stroke(picture, point(at), point(at + 2), radius * unit, colour);
+            const auto point = [&](size_t at) {
+                return origin + Vec2(strokes[at] - '0', strokes[at + 1] - '0') * unit;
+            };
+            for (size_t at = 0; at < strokes.size(); at += 5)
+                Stroke(picture, point(at), point(at + 2), radius * unit, colour);
             pen.x += ADVANCE * unit;
         }
     }

@@ -66,7 +66,7 @@ Reply Service::Route(const Call& call) {
         const auto object = Match(endpoint.m_path, call.m_path);
         if (!object || endpoint.m_method != call.m_method) continue;
 
-        Context context{.m_store = m_store, .m_object = *object, .m_payload = PayloadOf(call)};
+        Context context{.m_store = m_store, .m_host = call.m_host, .m_object = *object, .m_payload = PayloadOf(call)};
         context.m_arguments = ArgumentsOf(context.m_payload);
         if (endpoint.m_access == Endpoint::SIGNED) {
             const std::string forgery = FindForgery(m_store, context.m_payload, call.m_path);

@@ -46,7 +46,8 @@ void AddTickBox(Object& parent, PopUpGDPR& popUp) {
     PopIn(tick);
     tick.SetActive(false);
     popUp.m_tick = tick;
-    Paragraph(row.m_face, "Consent.Tick", {{580, 130}, {458, 0}, anchor::LEFT}, 44).m_align = engine::ui::Text::Align::LEFT;
+    Paragraph(row.m_face, "Consent.Tick", {{580, 130}, {458, 0}, anchor::LEFT}, 44).m_align =
+        engine::ui::Text::Align::LEFT;
 }
 
 void BuildConsentPopUp(Object& root) {
@@ -87,9 +88,9 @@ void AddStar(Object& row, RatePopUp& popUp, int number) {
     Object& holder = FullNode(star.m_face, "Filling");
     OutlinedIcon(FullNode(holder, "Gold"), icon::STAR, {Vec2(150)}, palette::GOLD);
     holder.Find("Gold")->SetLocalScale(engine::Vec3(0));
-    popUp.m_stars.emplace_back(
-        Animate(holder, {{RatePopUp::STAR_EMPTY, engine::Clip(0.1f).Scale("Gold", engine::Curve<float>{{0, 0}, {0.1f, 0}})},
-                         {RatePopUp::STAR_FILLED, engine::Clip(0.3f).Scale("Gold", SpringIn())}}));
+    popUp.m_stars.emplace_back(Animate(
+        holder, {{RatePopUp::STAR_EMPTY, engine::Clip(0.1f).Scale("Gold", engine::Curve<float>{{0, 0}, {0.1f, 0}})},
+                 {RatePopUp::STAR_FILLED, engine::Clip(0.3f).Scale("Gold", SpringIn())}}));
 }
 
 void BuildRatePopUp(Object& root) {

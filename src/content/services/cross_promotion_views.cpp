@@ -32,7 +32,8 @@ void BuildInterstitial(Object& root) {
     const PopUpFrame frame = Frame(root, "CrossPromotion.MoreGames", palette::ORANGE);
     const Box area{{PANEL_CONTENT_WIDTH, 1240}};
     Object& slot = Node(frame.m_panel, "Slot", area);
-    const ButtonWidget ad = BareButton(slot, "PromoButton", area).OnPress(popUp, &CrossPromotionInterstitialPopup::PressedAdd);
+    const ButtonWidget ad =
+        BareButton(slot, "PromoButton", area).OnPress(popUp, &CrossPromotionInterstitialPopup::PressedAdd);
     popUp.m_crossPromotion = AddPlayer(root, ad, {{PANEL_CONTENT_WIDTH, 1040}, {0, 100}});
     PrimaryButton(ad.m_root, "PromoPlayButton", "CrossPromotion.Get", {WIDE_BUTTON.m_size, {0, 80}, anchor::BOTTOM})
         .OnPress(popUp, &CrossPromotionInterstitialPopup::PressedAdd);
@@ -63,7 +64,8 @@ void BuildBanner(Object& root) {
 void BuildAmbient(Object& root) {
     root.m_name = "CrossPromotionAmbient";
     auto& view = root.Add<CrossPromotionAmbient>();
-    const ButtonWidget ad = BareButton(root, "PromoAmbient", {{236, 306}}).OnPress(view, &CrossPromotionAmbient::PressedButton);
+    const ButtonWidget ad =
+        BareButton(root, "PromoAmbient", {{236, 306}}).OnPress(view, &CrossPromotionAmbient::PressedButton);
     Raise(ad.m_face, palette::PANEL, 24);
     view.m_crossPromotion = AddPlayer(root, ad, {{204, 272}});
 }

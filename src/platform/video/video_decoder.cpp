@@ -102,8 +102,9 @@ void VideoDecoder::CopyPicture(std::span<uint8_t> rgba) {
     AVFrame& to = *m_state->m_rgba;
     auto& scaler = m_state->m_scaler;
     if (!from.data[0]) return;
-    scaler.reset(sws_getCachedContext(scaler.release(), from.width, from.height, static_cast<AVPixelFormat>(from.format),
-                                      m_width, m_height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler.reset(sws_getCachedContext(scaler.release(), from.width, from.height,
+                                      static_cast<AVPixelFormat>(from.format), m_width, m_height, AV_PIX_FMT_RGBA,
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler || sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize) < 0) return;
     av_image_copy_to_buffer(rgba.data(), static_cast<int>(rgba.size()), to.data, to.linesize, AV_PIX_FMT_RGBA, m_width,
                             m_height, 1);

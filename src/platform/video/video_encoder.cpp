@@ -40,8 +40,10 @@ struct Track {
 };
 
 void WritePictures(AVFormatContext& file, const Track& track, const VideoSource& source) {
-    const ffmpeg::Scaler scaler(sws_getContext(source.m_width, source.m_height, AV_PIX_FMT_RGBA, source.m_width, source.m_height,
-                                               AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr), sws_freeContext);
+    const ffmpeg::Scaler scaler(
+        sws_getContext(source.m_width, source.m_height, AV_PIX_FMT_RGBA, source.m_width, source.m_height,
+                       AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr),
+        sws_freeContext);
     for (int index = 0; index < source.m_seconds * source.m_frameRate; ++index) {
         const ffmpeg::Frame frame(av_frame_alloc());
         frame->format = AV_PIX_FMT_YUV420P;
@@ -49,7 +51,8 @@ void WritePictures(AVFormatContext& file, const Track& track, const VideoSource&
         frame->height = source.m_height;
         frame->pts = index;
         if (!scaler || av_frame_get_buffer(frame.get(), 0) < 0) break;
-        std::vector<uint8_t> pixels = source.m_picture(static_cast<float>(index) / static_cast<float>(source.m_frameRate));
+        std::vector<uint8_t> pixels =
+            source.m_picture(static_cast<float>(index) / static_cast<float>(source.m_frameRate));
         // The scaler reads a little past the last row.
         pixels.resize(pixels.size() + AV_INPUT_BUFFER_PADDING_SIZE);
         const uint8_t* planes[4] = {pixels.data()};

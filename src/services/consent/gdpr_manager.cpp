@@ -131,7 +131,8 @@ void GDPRManager::UpdateConsentRecord(const SavedConsent& saved, bool agreed, bo
             saved.Remove();
             agreed = false;
         }
-        if (serverAgreed != agreed && entry.deviceTime < timeStamp) m_server.UpdateGDPRAgreed(saved.Id(), agreed, timeStamp);
+        if (serverAgreed != agreed && entry.deviceTime < timeStamp)
+            m_server.UpdateGDPRAgreed(saved.Id(), agreed, timeStamp);
     }
     if (!known) m_server.UpdateGDPRAgreed(saved.Id(), agreed, timeStamp);
 }

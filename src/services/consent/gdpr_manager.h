@@ -2,9 +2,9 @@
 
 #include "backend/player/player_handler.h"
 #include "backend/requests/gdpr_server.h"
+#include "engine/scene/template.h"
 #include "services/ads/ads_manager.h"
 #include "services/consent/gdpr_data.h"
-#include "engine/scene/template.h"
 
 namespace VXGDPR {
 

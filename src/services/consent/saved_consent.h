@@ -24,7 +24,8 @@ public:
         Vexlin::Save();
     }
     void Remove() const {
-        for (const char* key : {Keys::AGREED, Keys::TIME_AGREED}) VXCore::Keystone::Instance().Core().DeleteKey(key, m_id);
+        for (const char* key : {Keys::AGREED, Keys::TIME_AGREED})
+            VXCore::Keystone::Instance().Core().DeleteKey(key, m_id);
         Vexlin::Save();
     }
 

@@ -22,7 +22,9 @@ platform::Path PathOf(const std::string& name) {
 
 /// The format becomes part of a path, and comes from the back end.
 bool IsSafeFormat(std::string_view format) {
-    const auto isPlain = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isPlain = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
     return !format.empty() && format.size() <= MAX_FORMAT_LENGTH && std::ranges::all_of(format, isPlain);
 }
 

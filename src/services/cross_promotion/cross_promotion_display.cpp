@@ -27,7 +27,8 @@ void CrossPromotionDisplay::Initialise(IDelegate* del, CrossPromotionManager& cr
         const std::string name = del ? (del->*getName)() : "";
         return name.empty() ? standard : name;
     };
-    m_interstitialLocation = nameOr(&IDelegate::GetCrossPromotionInterstitialLocation, CrossPromotionTypes::INTERSTITIAL);
+    m_interstitialLocation =
+        nameOr(&IDelegate::GetCrossPromotionInterstitialLocation, CrossPromotionTypes::INTERSTITIAL);
     m_bootLocation = nameOr(&IDelegate::GetCrossPromotionBootInterstitialLocation, CrossPromotionTypes::BOOT_INTERS);
     m_bannerLocation = nameOr(&IDelegate::GetCrossPromotionBannerLocation, CrossPromotionTypes::BANNER);
 }
@@ -48,10 +49,12 @@ bool CrossPromotionDisplay::CanShowCrossPromotionInterstitial() {
 
 bool CrossPromotionDisplay::IsCrossPromotionCoolingDown() {
     const CrossPromotionLocation* location = Location(m_interstitialLocation);
-    return location && Vexlin::GetLong(SHOWN_TIMESTAMP, 0) >= GetEpochTimeSeconds() - location->GetIntParam("coolDown") / 1000;
+    return location &&
+           Vexlin::GetLong(SHOWN_TIMESTAMP, 0) >= GetEpochTimeSeconds() - location->GetIntParam("coolDown") / 1000;
 }
 
-void CrossPromotionDisplay::ShowCrossPromotionInterstitial(engine::Action onFinish, const std::string& analitycsLocation) {
+void CrossPromotionDisplay::ShowCrossPromotionInterstitial(engine::Action onFinish,
+                                                           const std::string& analitycsLocation) {
     if (!m_delegate) return;
     auto* popUp = VXCore::PopUpBase::ShowPopup<CrossPromotionInterstitialPopup>(
         m_delegate->GetTemplateCrossPromotionInterstitial(), std::move(onFinish));
@@ -105,7 +108,8 @@ bool CrossPromotionDisplay::TryShowCrossPromotionAmbient(engine::Object& contain
     if (!m_delegate || !m_delegate->GetTemplateCrossPromotionAmbient()) return false;
     if (!m_crossPromotionManager->CanShowCrossPromotionAtLocation(CrossPromotionTypes::AMBIENT)) return false;
     engine::Object& object = engine::Instantiate(m_delegate->GetTemplateCrossPromotionAmbient(), &containerTransform);
-    if (auto* view = object.Get<CrossPromotionAmbient>()) view->Init(Location(CrossPromotionTypes::AMBIENT), "demo_loc", {});
+    if (auto* view = object.Get<CrossPromotionAmbient>())
+        view->Init(Location(CrossPromotionTypes::AMBIENT), "demo_loc", {});
     return true;
 }
 

@@ -56,8 +56,12 @@ private:
 /// The first scene's hook for `CrossPromotionDisplay`.
 class CrossPromotionInterface : public engine::Component, public CrossPromotionDisplay::IDelegate {
 public:
-    const engine::Template& GetTemplateCrossPromotionAmbient() const override { return m_templateCrossPromotionAmbient; }
-    const engine::Template& GetTemplateCrossPromotionInterstitial() const override { return m_templateCrossPromotionInterstitial; }
+    const engine::Template& GetTemplateCrossPromotionAmbient() const override {
+        return m_templateCrossPromotionAmbient;
+    }
+    const engine::Template& GetTemplateCrossPromotionInterstitial() const override {
+        return m_templateCrossPromotionInterstitial;
+    }
     const engine::Template& GetTemplateCrossPromotionBanner() const override { return m_templateCrossPromotionBanner; }
 
     engine::Template m_templateCrossPromotionAmbient;

@@ -17,7 +17,8 @@ Reply UpdateConsent(Context& context) {
         if (id.empty() || !entry.value("device_time", Json()).is_number_integer()) {
             return Refuse(400, "A consent lacks its id or its time");
         }
-        const auto same = std::find_if(held.begin(), held.end(), [&](const Json& e) { return TextAt(e, "consent_id") == id; });
+        const auto same =
+            std::find_if(held.begin(), held.end(), [&](const Json& e) { return TextAt(e, "consent_id") == id; });
         if (same == held.end()) {
             held.push_back(entry);
         } else if ((*same)["device_time"] <= entry["device_time"]) {

@@ -8,6 +8,8 @@ std::span<const Endpoint> Endpoints() {
         {"GET", "users/*", Endpoint::SIGNED, GetPlayer},
         {"PUT", "users/*", Endpoint::SIGNED, UpdatePlayer},
         {"PUT", "gdpr/consent", Endpoint::SIGNED, UpdateConsent},
+        {"GET", "cross-promotion", Endpoint::SIGNED, GetCrossPromotion},
+        {"GET", "images/*", Endpoint::OPEN, GetCreative},
         {"POST", "analytics_events", Endpoint::SIGNED, RecordAnalytics},
         {"GET", "games-settings", Endpoint::SIGNED, GetSettings},
         {"GET", "fraywork/levels", Endpoint::SIGNED, GetLevels},

@@ -9,6 +9,8 @@ namespace devserver {
 /// What an endpoint works with. One endpoint runs at a time, and the store is saved after it.
 struct Context {
     Store& m_store;
+    /// This server's name and port, as the client wrote them.
+    std::string m_host;
     /// What stood in place of the path's "*".
     std::string m_object;
     Json m_payload;
@@ -36,6 +38,10 @@ Reply UpdatePlayer(Context& context);
 
 // consent.cpp
 Reply UpdateConsent(Context& context);
+
+// cross_promotion.cpp
+Reply GetCrossPromotion(Context& context);
+Reply GetCreative(Context& context);
 
 // analytics.cpp
 Reply RecordAnalytics(Context& context);

@@ -93,8 +93,9 @@ void CrossPromotion::LoadImage() {
         m_texture = image.m_texture;
         m_imageLoading = false;
     };
-    ImageRequest(*address, loaded, [this](const std::string&) { m_imageLoading = false; }, {},
-                 fmt::format("{}", fmt::ptr(this)), MaxWait());
+    ImageRequest(
+        *address, loaded, [this](const std::string&) { m_imageLoading = false; }, {}, fmt::format("{}", fmt::ptr(this)),
+        MaxWait());
 }
 
 void CrossPromotion::StopSpinner() {

@@ -10,7 +10,8 @@ namespace VXCrossPromotion {
 class CrossPromotionInterstitialPopup : public VXCore::PopUpBase {
 public:
     /// With no location the pop-up closes by itself.
-    CrossPromotionInterstitialPopup& Init(CrossPromotionLocation* crossPromotionLocation, std::string analitycsLocation);
+    CrossPromotionInterstitialPopup& Init(CrossPromotionLocation* crossPromotionLocation,
+                                          std::string analitycsLocation);
     void PressedAdd();
     void PressedX();
 

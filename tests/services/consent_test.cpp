@@ -1,0 +1,112 @@
+#include "services/consent/gdpr_manager.h"
+#include "settings/game_settings_events.h"
+#include "support/play_test.h"
+#include "support/test_backend.h"
+
+namespace {
+
+using devserver::Json;
+
+constexpr auto POP_UP = "PopUpGDPR";
+constexpr auto RECORD = "gdpr_consent_record";
+
+class Consent : public PlayTest {
+protected:
+    Consent() {
+        m_backend.Configure(m_settings.m_platform.m_config);
+        m_settings.m_platform.m_config.m_region = "GB";
+    }
+
+    void Agree() {
+        m_game->Until("ConsentTick");
+        EXPECT_FALSE(drive::CanPress("AgreeButton"));
+        for (const char* control : {"ConsentTick", "AgreeButton", "CloseButton"}) Tap(control);
+        m_game->Wait(1);
+    }
+
+    /// Gives the back end's entry for the player's answer, after laying `change` over it.
+    Json Entry(const Json& change = Json::object()) {
+        const std::string player = VXCore::Keystone::Instance().Server().GetPlayerID();
+        Json found = Json::object();
+        m_backend.WithStore([&](devserver::Store& store) {
+            Json record = store.PlayerDocument(player, RECORD);
+            if (record.is_null()) return;
+            for (Json& entry : record["consents"]) {
+                if (entry["consent_id"] != "consent_1") continue;
+                entry.update(change);
+                found = entry;
+            }
+            store.PutPlayerDocument(player, record);
+        });
+        return found;
+    }
+    bool BackendLearns(const std::string& status) {
+        return m_game->RunUntil([&] { return Entry().value("status", "") == status && Entry()["device_time"] > 0; },
+                                20);
+    }
+
+    /// The last word on tracking.
+    static bool Tracks() {
+        bool tracks = false;
+        for (const auto& call : TakeCalls("usage")) {
+            if (call.m_call == "enabled") tracks = call.m_args[0] == "true";
+        }
+        return tracks;
+    }
+
+    TestBackend m_backend;
+};
+
+TEST_F(Consent, IsAskedInTheEuAndWhereTheRegionIsUnknown) {
+    for (const auto& [region, asked] : {std::pair("US", false), {"GB", true}, {"gb", true}, {"", true}}) {
+        m_settings.m_platform.m_config.m_region = region;
+        Start();
+        m_game->Wait(1);
+        EXPECT_EQ(drive::IsShowing(POP_UP), asked) << region;
+        EXPECT_EQ(Tracks(), !asked) << region;
+    }
+}
+
+TEST_F(Consent, AnAgreementReachesTheBackEndAndIsNotAskedAgain) {
+    Start();
+    Agree();
+    EXPECT_TRUE(Tracks());
+    EXPECT_TRUE(BackendLearns("consented"));
+
+    Start([] { platform::Get().m_device.m_advertisingId.clear(); });
+    m_game->Wait(1);
+    EXPECT_FALSE(drive::IsShowing(POP_UP));
+    EXPECT_FALSE(Tracks()) << "the device limits tracking";
+}
+
+TEST_F(Consent, ARefusalIsAnAnswerToo) {
+    Start();
+    Tap("NoThanksButton");
+    EXPECT_TRUE(BackendLearns("refused"));
+    Start();
+    m_game->Wait(1);
+    EXPECT_FALSE(drive::IsShowing(POP_UP));
+    EXPECT_FALSE(Tracks());
+}
+
+TEST_F(Consent, AnOlderEntryIsCorrectedAndARevokedOneIsAskedAgain) {
+    Start();
+    Agree();
+    ASSERT_TRUE(BackendLearns("consented"));
+    Entry({{"status", "refused"}, {"device_time", 1}});
+    Start();
+    ASSERT_TRUE(BackendLearns("consented"));
+
+    Entry({{"status", "admin_revoked"}, {"device_time", 1}});
+    Start();
+    const auto& manager = *VXCore::Keystone::Instance().GDPR().m_gdprManager;
+    ASSERT_TRUE(m_game->RunUntil([&] { return !manager.HasAnsweredGDPR(); }, 20));
+    m_game->Pause();
+    m_game->Resume();
+    Agree();
+    VXGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    EXPECT_TRUE(manager.HasGivenConsent());
+    EXPECT_TRUE(BackendLearns("consented"));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include <fstream>
+
+#include "core/utils/crypto.h"
+#include "services/cross_promotion/cross_promotion_display.h"
+#include "services/cross_promotion/views/cross_promotion.h"
+#include "support/play_test.h"
+#include "support/test_backend.h"
+
+namespace {
+
+using namespace VXCrossPromotion;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr auto POP_UP = "CrossPromotionInterstitialPopup";
+constexpr auto CLIP = "images/plufo_hop.mp4";
+constexpr auto DISPLAYED = "vexlin_intersitial_displayed";
+
+class Promotion : public PlayTest {
+protected:
+    Promotion() { m_backend.Configure(m_settings.m_platform.m_config); }
+
+    /// Starts or restarts the game, and waits for the ads and their downloads.
+    void Boot() {
+        if (m_game) Quit();
+        Start();
+        ASSERT_TRUE(m_game->RunUntil([] { return Location("Interstitial") && !platform::Get().IsBusy(); }));
+        m_game->Wait(0.5);
+    }
+    static const VXCore::CrossPromotionAccess& Access() { return VXCore::Keystone::Instance().CrossPromotion(); }
+    static CrossPromotionDisplay& Display() { return *Access().m_crossPromotionDisplay; }
+    static CrossPromotionLocation* Location(const std::string& name) {
+        return Access().m_crossPromotionManager->GetLocationSettings(name);
+    }
+    void ShowInterstitial() {
+        Display().ShowCrossPromotionInterstitial([this] { ++m_finished; }, "test");
+    }
+    template <class T>
+    static T* OnCanvas() {
+        return VXCore::Keystone::Instance().Core().GetCanvas()->GetInChildren<T>();
+    }
+
+    TestBackend m_backend;
+    int m_finished = 0;
+};
+
+TEST_F(Promotion, AClipIsDownloadedOncePlaysWithItsCountdownAndOpensItsLink) {
+    Boot();
+    Boot();
+    EXPECT_EQ(m_backend.Count(CLIP), 1);
+    ShowInterstitial();
+    m_game->Wait(0.5);
+    EXPECT_THAT(Events(DISPLAYED), ElementsAre("name=plufo_hop location=test"));
+    EXPECT_THAT(drive::VisibleTexts(), Contains("3"));
+    const auto* video = OnCanvas<engine::VideoPlayer>();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->FrameCount(), 150);
+    const engine::AudioSource& sound = *video->m_audioSource;
+    EXPECT_TRUE(sound.IsPlaying() && !sound.m_output);
+    EXPECT_GT(std::ranges::max(sound.m_clip->MakeSamples()), 0.1f);
+
+    const auto before = OnCanvas<CrossPromotion>()->m_image->m_bitmap->m_pixels;
+    m_game->Wait(2.2);
+    EXPECT_TRUE(OnCanvas<CrossPromotion>()->m_image->m_bitmap->m_pixels != before);
+    EXPECT_THAT(drive::VisibleTexts(), Contains("1"));
+    EXPECT_FALSE(drive::CanPress("CloseButton"));
+    m_game->Wait(3);
+    EXPECT_TRUE(drive::CanPress("CloseButton"));
+    Tap("PromoButton");
+    m_game->Wait(1);
+    EXPECT_THAT(TakeCalls("url").at(0).m_args, ElementsAre("https://example.com/games/plufo_hop"));
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_EQ(Location("Interstitial")->Index(), 1);
+}
+
+TEST_F(Promotion, ACorruptClipFallsBackToTheImage) {
+    m_backend.Force(CLIP, {200, "#EXTM3U\n#EXTINF:5,\nfile:///etc/passwd\n", "video/mp4"});
+    Boot();
+    ShowInterstitial();
+    m_game->Until("PromoButton");
+    EXPECT_FALSE(OnCanvas<engine::VideoPlayer>());
+    EXPECT_EQ(OnCanvas<CrossPromotion>()->m_image->m_bitmap->m_width, 384);
+    Tap("CloseButton");
+    m_game->Wait(1);
+    EXPECT_EQ(m_finished, 1);
+}
+
+TEST_F(Promotion, ADamagedClipEndsCleanlyWhereverTheDamageIs) {
+    Boot();
+    const std::string clip = platform::ReadFile(Location("Interstitial")->GetVideoPath().value()).value();
+    const platform::Path file = m_directory.Path() / "damaged.mp4";
+    for (size_t at = 0; at < clip.size(); at += 1 + (clip.size() - at) / 2) {
+        std::ofstream(file) << clip.substr(0, at) << std::string(40, '\xff')
+                            << clip.substr(std::min(at + 40, clip.size()));
+        const auto decoder = platform::VideoDecoder::Open(file);
+        if (!decoder) continue;
+        std::vector<uint8_t> pixels(size_t{4} * decoder->Width() * decoder->Height());
+        while (decoder->NextPicture()) continue;
+        decoder->CopyPicture(pixels);
+        EXPECT_EQ(platform::VideoDecoder::ReadSound(file, 8000, 100).size(), 100U);
+    }
+}
+
+TEST_F(Promotion, WithNeitherClipNorImageTheGameGoesOn) {
+    m_backend.Force("images", {404, ""}, 100);
+    Boot();
+    ShowInterstitial();
+    EXPECT_TRUE(m_game->RunUntil([] { return !drive::IsShowing(POP_UP); }, 5));
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_THAT(Events(DISPLAYED), ElementsAre());
+
+    int failed = 0;
+    Display().ShowCrossPromotionBanner([] { ADD_FAILURE(); }, [&] { ++failed; });
+    m_game->Wait(2);
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(Promotion, OtherAdsAndBootsAreCountedBetweenShowings) {
+    m_backend.Change("promo_boot", R"({"custom_settings": {"bootsBeforeFirst": 1, "bootsBetween": 2}})");
+    std::string boots;
+    for (int i = 0; i < 6; ++i) {
+        Boot();
+        boots += drive::IsShowing(POP_UP) ? 'X' : '-';
+    }
+    // The first boot has no ads yet, and is not counted.
+    EXPECT_EQ(boots, "--X--X");
+    EXPECT_TRUE(Display().IsCrossPromotionCoolingDown());
+
+    std::string ads;
+    for (int i = 0; i < 7; ++i) {
+        ads += Display().CanShowCrossPromotionInterstitial() ? 'X' : '-';
+        if (ads.back() == '-') Display().OtherInsterstitialShown();
+    }
+    EXPECT_EQ(ads, "--X---X");
+}
+
+TEST_F(Promotion, ADisplayWithNoHookIsNeverChosen) {
+    m_backend.Change("promo_interstitial", R"({"custom_settings": {"adsBeforeFirst": "none"}})");
+    Boot();
+    CrossPromotionDisplay bare;
+    bare.Initialise(nullptr, *Access().m_crossPromotionManager);
+    EXPECT_FALSE(bare.CanShowCrossPromotionInterstitial());
+    EXPECT_TRUE(Display().CanShowCrossPromotionInterstitial());
+}
+
+TEST_F(Promotion, TheAmbientViewPlaysOnAndTheBannerPlaysOnce) {
+    m_backend.Change("promo_ambient", R"({"custom_settings": {"bootsBeforeFirst": 0}})");
+    Boot();
+    Boot();
+    Tap("PromoAmbient");
+    m_game->Wait(6);
+    Tap("PromoAmbient");
+    EXPECT_THAT(Events("ambient_video_clicked"),
+                ElementsAre("name=plufo_hop location=demo_loc", "name=tuffo_loop location=demo_loc"));
+
+    Display().ShowCrossPromotionBanner([this] { ++m_finished; }, [] { ADD_FAILURE(); });
+    Tap("PromoBanner");
+    m_game->Wait(16);
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_FALSE(drive::CanPress("PromoBanner"));
+}
+
+TEST_F(Promotion, ServerTextCannotSteerACachedVideosPath) {
+    Boot();
+    const platform::Path files = platform::Get().m_directory.Files();
+    const std::string base = platform::Get().m_config.m_imageBaseUrl;
+    CrossPromotionCache cache;
+    for (const auto& [name, extension] :
+         {std::pair("a.webm?x=./y", ".webm"), {"a.b/c", ".video"}, {"a.ninechars", ".video"}}) {
+        m_backend.Force("images", {200, "bytes"});
+        cache.CacheVideo(base + name);
+        ASSERT_TRUE(m_game->RunUntil([&] { return cache.GetCachedVideo(base + name).has_value(); }, 5));
+        EXPECT_EQ(cache.GetCachedVideo(base + name)->parent_path(), files);
+        EXPECT_EQ(cache.GetCachedVideo(base + name)->extension(), extension);
+    }
+
+    const std::string stem = CrossPromotionCache::VIDEO_PATH + VXCore::Encryption::CalculateMD5Hash("u");
+    std::filesystem::create_directory(files / (stem + ".d"));
+    for (const char* list : {R"({"videos": [{"url": "u", "format": "d/../crossPromoCachedList"}]})", "{damaged"}) {
+        platform::ReplaceFile(files / CrossPromotionCache::LIST_PATH, list);
+        cache.Init();
+        EXPECT_FALSE(cache.GetCachedVideo("u"));
+    }
+}
+
+} // namespace
