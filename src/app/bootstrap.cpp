@@ -118,7 +118,10 @@ void Bootstrap::InitCrossPromotion() {
     m_adsManager->SetCrossPromotionDisplay(&m_crossPromotionDisplay);
 }
 
-void Bootstrap::InitMarket() {}
+void Bootstrap::InitMarket() {
+    Keystone::Instance().InitialiseMarketKeystone({&m_marketManager});
+    m_marketManager.Initialise(m_marketInterface.Get());
+}
 
 void Bootstrap::InitRating() {
     m_ratingsManager.Initialise(m_ratingInterface.Get());
@@ -140,6 +143,7 @@ void Bootstrap::SetCrossLinks() {
     m_adsManager->SetGDPRManager(&m_gdprManager);
     m_playerHandler.SetGDPRManager(&m_gdprManager);
     m_adsManager->LoadInterstitial();
+    m_marketManager.SetAnalyticsHandler(&m_analyticsHandler);
 }
 
 void Bootstrap::InitSceneExecutionOrder() {
@@ -158,6 +162,7 @@ engine::Object& Bootstrap::MakeServiceObject(std::string name) {
 void Bootstrap::OnStart() {
     if (s_instance != this) return;
     Keystone::Instance().CrossPromotion().TryShowCrossPromotionBootInterstitial();
+    m_marketManager.TryShowBootSubscriptionPopUp();
     AskAndroidPermissions();
 }
 

@@ -17,6 +17,7 @@
 #include "services/consent/gdpr_manager.h"
 #include "services/cross_promotion/cross_promotion_display.h"
 #include "services/rating/ratings_manager.h"
+#include "services/store/market_manager.h"
 #include "settings/game_settings_interface.h"
 
 namespace VXCore {
@@ -31,6 +32,7 @@ public:
     engine::Ref<CoreUIInterface> m_coreUIInterface;
     engine::Ref<VXServer::ServerInterface> m_serverInterface;
     engine::Ref<SaveDataInterface> m_saveDataInterface;
+    engine::Ref<VXMarket::MarketInterface> m_marketInterface;
     engine::Ref<VXAudio::AudioInterface> m_audioInterface;
     engine::Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     engine::Ref<VXGDPR::GDPRInterface> m_gdprInterface;
@@ -93,6 +95,7 @@ private:
     VXGDPR::GDPRManager m_gdprManager;
     VXCrossPromotion::CrossPromotionManager m_crossPromotionManager;
     VXCrossPromotion::CrossPromotionDisplay m_crossPromotionDisplay;
+    VXMarket::MarketManager m_marketManager;
     VXRating::RatingsManager m_ratingsManager;
     VXAudio::AudioManager m_audioManager;
 };

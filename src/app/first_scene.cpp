@@ -7,6 +7,7 @@
 #include "content/services/consent_and_rating.h"
 #include "content/services/cross_promotion_views.h"
 #include "content/services/server_hook.h"
+#include "content/services/store_pop_ups.h"
 #include "content/sounds/sound_list.h"
 #include "content/ui/core_pop_ups.h"
 #include "content/weapons/weapons.h"
@@ -39,6 +40,9 @@ void AddHooks(VXCore::Bootstrap& bootstrap) {
     content::BuildRatingHook(*bootstrap.m_ratingInterface);
 
     bootstrap.m_saveDataInterface = object.Add<ProjectSaveDataInterface>();
+
+    bootstrap.m_marketInterface = object.Add<VXMarket::MarketInterface>();
+    content::BuildMarketHook(*bootstrap.m_marketInterface);
 
     bootstrap.m_audioInterface = object.Add<VXAudio::AudioInterface>();
     content::BuildAudio(*bootstrap.m_audioInterface);

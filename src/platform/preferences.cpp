@@ -55,6 +55,14 @@ bool Preferences::Load(const Path& file) {
     return true;
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_values) {
+        if (key.starts_with(prefix)) keys.push_back(key);
+    }
+    return keys;
+}
+
 int Preferences::GetInt(const std::string& key, int fallback) const {
     return Find<int>(key).value_or(fallback);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -17,6 +18,7 @@ public:
     explicit Preferences(Path file, FileAccess access = FileAccess::SHARED);
 
     bool HasKey(const std::string& key) const { return m_values.contains(key); }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;

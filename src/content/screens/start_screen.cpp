@@ -7,6 +7,7 @@
 #include "content/ui/widgets.h"
 #include "game/widgets/formation_button.h"
 #include "game/widgets/settings_button.h"
+#include "services/store/no_ads_controls.h"
 
 namespace content {
 namespace {
@@ -38,6 +39,16 @@ void AddFormationHint(Object& holder, Object& visuals) {
     Node(callout, "Arrow", {{72, 84}}).Add<ArrowShape>().m_colour = palette::GOLD;
     Bob(callout, {0, 16});
     area.m_root.SetActive(false);
+}
+
+void AddNoAdsButton(Object& parent) {
+    const Box box{Vec2(SIDE_BUTTON_SIZE), {-SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM};
+    const ButtonWidget button = BlankButton(parent, "NoAdsButton", box, palette::SLATE, 44);
+    button.OnPress(button.m_root.Add<NoAdsButton>(), &NoAdsButton::OnNoAdsPurchasePress);
+    Fill(Node(button.m_face, "Sheet", {{150, 134}}), palette::PANEL, 34);
+    Icon(button.m_face, icon::BLOCK, {Vec2(132), {0, 4}}, palette::PINK);
+    Label(button.m_face, "Store.Ads", {{92, 50}, {0, 4}}, 46);
+    Heading(button.m_root, "Store.NoAds", {{200, 44}, {0, 6}, anchor::BOTTOM}, 38);
 }
 
 void AddFormationButton(Object& parent) {
@@ -91,7 +102,7 @@ void BuildStartScreen(Object& root) {
     play.OnPress(screen, &StartScreen::StartGame).m_label->m_size = 104;
     Breathe(play.m_root);
     UpgradeCards(bottom, CARDS_HEIGHT);
-    Node(bottom, "NoAds", {Vec2(SIDE_BUTTON_SIZE), {-SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM});
+    AddNoAdsButton(bottom);
     AddFormationButton(bottom);
 
     screen.m_uiAnimator = Animate(root, {{"StartIn", Slide(0.3f, 1, 0, Ease::OUT)},

@@ -35,7 +35,7 @@ struct MarketAccess {
     VXMarket::ProductPtr GetProductWithCode(const std::string& code) const;
 
     void BuyNoAds(VXMarket::PurchaseCallback finishedCallback) const;
-    void BuyProduct(VXMarket::ProductPtr product, VXMarket::PurchaseCallback finishedCallback) const;
+    void BuyProduct(const VXMarket::ProductPtr& product, VXMarket::PurchaseCallback finishedCallback) const;
     void RestorePurchases(VXMarket::PurchaseCallback finishedCallback) const;
 
     void TryToShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopups = true) const;

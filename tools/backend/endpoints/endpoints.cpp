@@ -11,6 +11,12 @@ std::span<const Endpoint> Endpoints() {
         {"GET", "cross-promotion", Endpoint::SIGNED, GetCrossPromotion},
         {"GET", "images/*", Endpoint::OPEN, GetCreative},
         {"POST", "analytics_events", Endpoint::SIGNED, RecordAnalytics},
+        {"GET", "products", Endpoint::SIGNED, GetProducts},
+        {"GET", "currencies", Endpoint::SIGNED, GetCurrencies},
+        {"GET", "inventory-items", Endpoint::SIGNED, GetInventoryItems},
+        {"GET", "bank", Endpoint::SIGNED, GetBank},
+        {"GET", "inventory", Endpoint::SIGNED, GetInventory},
+        {"POST", "partial-online-data", Endpoint::SIGNED, ApplyMutations},
         {"GET", "games-settings", Endpoint::SIGNED, GetSettings},
         {"GET", "fraywork/levels", Endpoint::SIGNED, GetLevels},
     };

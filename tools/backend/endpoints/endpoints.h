@@ -46,6 +46,14 @@ Reply GetCreative(Context& context);
 // analytics.cpp
 Reply RecordAnalytics(Context& context);
 
+// store.cpp
+Reply GetProducts(Context& context);
+Reply GetCurrencies(Context& context);
+Reply GetInventoryItems(Context& context);
+Reply GetBank(Context& context);
+Reply GetInventory(Context& context);
+Reply ApplyMutations(Context& context);
+
 // game_documents.cpp
 Reply GetSettings(Context& context);
 Reply GetLevels(Context& context);
