@@ -17,6 +17,12 @@ protected:
         m_settings.m_platform.m_config.m_region = "GB";
     }
 
+    /// Nothing is sent for a player whom the back end does not know yet.
+    void StartRegistered() {
+        Start();
+        ASSERT_TRUE(m_game->RunUntil([] { return VXCore::Keystone::Instance().Server().GetHasAuthPlayer(); }));
+    }
+
     void Agree() {
         m_game->Until("ConsentTick");
         EXPECT_FALSE(drive::CanPress("AgreeButton"));
@@ -68,7 +74,7 @@ TEST_F(Consent, IsAskedInTheEuAndWhereTheRegionIsUnknown) {
 }
 
 TEST_F(Consent, AnAgreementReachesTheBackEndAndIsNotAskedAgain) {
-    Start();
+    StartRegistered();
     Agree();
     EXPECT_TRUE(Tracks());
     EXPECT_TRUE(BackendLearns("consented"));
@@ -79,28 +85,29 @@ TEST_F(Consent, AnAgreementReachesTheBackEndAndIsNotAskedAgain) {
     EXPECT_FALSE(Tracks()) << "the device limits tracking";
 }
 
-TEST_F(Consent, ARefusalIsAnAnswerToo) {
-    Start();
+TEST_F(Consent, ARefusalMadeOfflineHoldsAndIsSentInALaterRun) {
+    Start([] { platform::Get().m_http.SetOnline(false); });
     Tap("NoThanksButton");
-    EXPECT_TRUE(BackendLearns("refused"));
+    StartRegistered();
     Start();
-    m_game->Wait(1);
+    EXPECT_TRUE(BackendLearns("refused"));
     EXPECT_FALSE(drive::IsShowing(POP_UP));
     EXPECT_FALSE(Tracks());
 }
 
 TEST_F(Consent, AnOlderEntryIsCorrectedAndARevokedOneIsAskedAgain) {
-    Start();
+    StartRegistered();
     Agree();
     ASSERT_TRUE(BackendLearns("consented"));
     Entry({{"status", "refused"}, {"device_time", 1}});
     Start();
     ASSERT_TRUE(BackendLearns("consented"));
 
-    Entry({{"status", "admin_revoked"}, {"device_time", 1}});
+    Entry({{"status", "admin_revoked"}});
     Start();
     const auto& manager = *VXCore::Keystone::Instance().GDPR().m_gdprManager;
     ASSERT_TRUE(m_game->RunUntil([&] { return !manager.HasAnsweredGDPR(); }, 20));
+    platform::Get().m_clock.Shift(3600);
     m_game->Pause();
     m_game->Resume();
     Agree();

@@ -2,7 +2,7 @@
 
 namespace devserver {
 
-// The record holds one entry for each consent id. Requests are retried, so an older one may come late.
+// The record holds one entry for each consent id. Requests are retried, so only a newer entry replaces one.
 Reply UpdateConsent(Context& context) {
     constexpr auto TYPE = "gdpr_consent_record";
     const Json& list = context.m_arguments["consent_list"];
@@ -21,7 +21,7 @@ Reply UpdateConsent(Context& context) {
             std::find_if(held.begin(), held.end(), [&](const Json& e) { return TextAt(e, "consent_id") == id; });
         if (same == held.end()) {
             held.push_back(entry);
-        } else if ((*same)["device_time"] <= entry["device_time"]) {
+        } else if ((*same)["device_time"] < entry["device_time"]) {
             *same = entry;
         }
     }
