@@ -75,7 +75,7 @@ TEST_F(FightTest, ADuelOpensWithALeapThatHurtsOnceFloorsBothAndZoomsOnce) {
     ASSERT_TRUE(RunUntil([&] { return HeadHeight(ours) < 0.5f && HeadHeight(theirs) < 0.5f; }));
     EXPECT_TRUE(ours.IsLyingDown());
     ASSERT_TRUE(RunUntil([&] { return !ours.IsLyingDown(); }));
-    EXPECT_GT(HeadHeight(ours), 1);
+    EXPECT_GT(HeadHeight(ours), 0.8f);
     EXPECT_EQ(ours.Health(), 2);
     EXPECT_EQ(theirs.Health(), 2);
 

@@ -55,6 +55,7 @@ Ragdoll BuildRagdoll(Object& unit, Object& skeletonOwner) {
                                              .m_bone = built.m_bones[index],
                                              .m_parent = bone.m_parent,
                                              .m_limb = index > rig::HEAD,
+                                             .m_meetsRagdolls = index == rig::CHEST || index == rig::HEAD,
                                              .m_limits = LimitsOf(index)});
     }
     built.m_ragdoll.SetMode(engine::ActiveRagdoll::Mode::KINEMATIC);

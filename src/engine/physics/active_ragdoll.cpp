@@ -25,7 +25,7 @@ void ActiveRagdoll::OnCreate() {
         RigidBody& body = *muscle.m_body;
         body.m_ragdollPart = body.m_carried = true;
         body.m_bullet->m_group = group;
-        body.m_bullet->m_meetsOnlyStatics = muscle.m_limb;
+        body.m_bullet->m_meetsOnlyStatics = !muscle.m_meetsRagdolls;
         // A ragdoll that has lost a part cannot go on.
         body.m_leaving.Subscribe(*this, [this] {
             if (IsRunning()) SetEnabled(false);

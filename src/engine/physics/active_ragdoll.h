@@ -26,8 +26,10 @@ struct Muscle {
     Ref<Object> m_bone;
     /// An earlier muscle; the first has none.
     int m_parent = -1;
-    /// A limb meets only static things; the rest, the trunk, meets other ragdolls too.
+    /// The other parts are the trunk.
     bool m_limb = false;
+    /// Otherwise it meets only static things. In a crush, the cost grows with the square of how many parts do.
+    bool m_meetsRagdolls = false;
     JointLimits m_limits;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/math.h"
@@ -12,8 +13,9 @@ struct Bounds {
     Vec3 m_max{0};
 
     bool Overlaps(const Bounds& other) const {
-        return m_min.z <= other.m_max.z && m_max.z >= other.m_min.z && m_min.x <= other.m_max.x &&
-               m_max.x >= other.m_min.x && m_min.y <= other.m_max.y && m_max.y >= other.m_min.y;
+        // With no branch to mispredict: a sweep asks this of thousands of near misses.
+        const Vec3 gap = glm::max(m_min - other.m_max, other.m_min - m_max);
+        return std::max({gap.x, gap.y, gap.z}) <= 0;
     }
 };
 

@@ -20,6 +20,7 @@ void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     m_statics.clear();
     m_moving.clear();
     m_swept.clear();
+    Bounds allMoving{Vec3(BT_LARGE_FLOAT), Vec3(-BT_LARGE_FLOAT)};
     for (int handle = 0; handle <= m_LastHandleIndex; ++handle) {
         const btBroadphaseProxy& proxy = m_pHandles[handle];
         if (!proxy.m_clientObject) continue;
@@ -27,21 +28,27 @@ void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
         const Bounds bounds{FromBullet(proxy.m_aabbMin), FromBullet(proxy.m_aabbMax)};
         const Entry& entry = m_entries[handle] = {bounds, handle, body.Layer(), body.m_group};
         (body.isStaticObject() ? m_statics : m_moving).push_back(entry);
-        if (!body.isStaticObject() && !body.m_meetsOnlyStatics) m_swept.push_back(entry);
+        if (body.isStaticObject()) continue;
+        allMoving = {glm::min(allMoving.m_min, bounds.m_min), glm::max(allMoving.m_max, bounds.m_max)};
+        if (!body.m_meetsOnlyStatics) m_swept.push_back(entry);
     }
 
     // Backwards, as a removal moves the last pair into the gap.
     const btBroadphasePairArray& pairs = m_pairCache->getOverlappingPairArray();
-    const auto entryOf = [&](btBroadphaseProxy* proxy) { return m_entries[getSimpleProxyFromProxy(proxy) - m_pHandles]; };
+    const auto entryOf = [&](btBroadphaseProxy* proxy) {
+        return m_entries[getSimpleProxyFromProxy(proxy) - m_pHandles];
+    };
     for (int i = pairs.size() - 1; i >= 0; --i) {
         btBroadphaseProxy *a = pairs[i].m_pProxy0, *b = pairs[i].m_pProxy1;
         if (!MayTouch(entryOf(a), entryOf(b))) m_pairCache->removeOverlappingPair(a, b, dispatcher);
     }
 
     for (const Entry& fixed : m_statics) {
+        if (!fixed.m_bounds.Overlaps(allMoving)) continue;
         for (const Entry& moving : m_moving) PairUp(fixed, moving);
     }
-    std::ranges::sort(m_swept, {}, [](const Entry& entry) { return std::pair(entry.m_bounds.m_min.z, entry.m_handle); });
+    std::ranges::sort(m_swept, {},
+                      [](const Entry& entry) { return std::pair(entry.m_bounds.m_min.z, entry.m_handle); });
     for (auto a = m_swept.begin(); a != m_swept.end(); ++a) {
         for (auto b = a + 1; b != m_swept.end() && b->m_bounds.m_min.z <= a->m_bounds.m_max.z; ++b) PairUp(*a, *b);
     }
