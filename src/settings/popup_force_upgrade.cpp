@@ -1,5 +1,6 @@
 #include "settings/popup_force_upgrade.h"
 
+#include "core/events/analytics_names.h"
 #include "core/facade/keystone.h"
 #include "core/utils/application.h"
 #include "platform/platform.h"
@@ -8,7 +9,7 @@
 namespace VXServer {
 
 void PopupForceUpgrade::OnCreate() {
-    VXCore::Keystone::Instance().Analytics().SendEvent("forced_upgrade_popup", "game_edition_version",
+    VXCore::Keystone::Instance().Analytics().SendEvent(VXAnalytics::Events::FORCE_UPGRADE_SHOWN, VXAnalytics::Params::GAME_EDITION_VERSION,
                                                        VXCore::Application::GetApplicationVersion());
 }
 

@@ -118,6 +118,7 @@ TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
     m_backend.Force("POST users", {426});
     Start();
     Tap("UpgradeButton");
+    EXPECT_THAT(TakeCalls("social"), Contains(platform::Call{"social", "event", {"forced_upgrade_popup", "game_edition_version=1.1.0.1565"}}));
     m_game->Wait(1);
     EXPECT_THAT(TakeCalls("url"), ElementsAre(platform::Call{"url", "open", {StoreLink()}}));
     EXPECT_TRUE(drive::IsShowing("PopupForceUpgrade"));

@@ -2,11 +2,12 @@
 
 #include "core/ui/pop_up_base.h"
 #include "engine/ui/ui_system.h"
-#include "support/game_test.h"
+#include "stand_ins/ad_network.h"
+#include "support/play_test.h"
 
 namespace {
 
-using VexlinTest = GameTest;
+using VexlinTest = PlayTest;
 
 TEST_F(VexlinTest, AVideoThatCannotBeShownSaysWhyAndPaysNothing) {
     for (const bool online : {true, false}) {
@@ -22,6 +23,26 @@ TEST_F(VexlinTest, AVideoThatCannotBeShownSaysWhyAndPaysNothing) {
         for (int i = 0; i < 30; ++i) engine::World::Get().Frame(1.0 / 60);
         const auto texts = engine::World::Get().Use<engine::ui::UiSystem>().VisibleTexts();
         EXPECT_EQ(std::ranges::count(texts, Vexlin::GetLocalisedText("PopupNoConnection.NoAdToShow")), online ? 1 : 0);
+    }
+}
+
+TEST_F(VexlinTest, AVideoPaysOnlyWhenWatchedYetAlwaysRunsFailAtOnce) {
+    enum Ending { WATCHED, SKIPPED, BROKEN, CUT_OFF };
+    for (const Ending ending : {WATCHED, SKIPPED, BROKEN, CUT_OFF}) {
+        SCOPED_TRACE(ending);
+        StartAtHome();
+        if (ending >= BROKEN) stand_ins::AdNetwork::Get().SetAnswer(stand_ins::AdNetwork::Answer::FAIL);
+        int paid = 0, fails = 0;
+        Vexlin::ShowRewardAd("test", [&] { ++paid; }, [&] { ++fails; });
+        EXPECT_EQ(fails, 1);
+        EXPECT_EQ(paid, 0);
+
+        if (ending == SKIPPED) Tap("AdSkipButton");
+        if (ending == CUT_OFF) platform::Get().m_http.SetOnline(false);
+        m_game->Wait(7);
+        EXPECT_EQ(paid, ending == WATCHED);
+        EXPECT_EQ(fails, 1);
+        EXPECT_EQ(drive::IsShowing("PopUpInfo"), ending == CUT_OFF);
     }
 }
 

@@ -52,8 +52,17 @@ TEST_F(SettingsPopUpTest, FeedbackOpensAnEscapedMailLinkOrSaysThatThereIsNoConne
     EXPECT_THAT(drive::PopUpNames(), Contains("PopUpInfo"));
 }
 
-TEST_F(SettingsPopUpTest, MissingLinksOpenNothing) {
+TEST_F(SettingsPopUpTest, TheLinksComeFromTheSettingsAndMissingOnesOpenNothing) {
     StartAtHome();
+    Settings().links->publishingLink = "https://example.com/publish";
+    Settings().gdpr->privacyPolicyLink = "https://example.com/privacy";
+    Open();
+    Tap("PublishButton");
+    EXPECT_EQ(TakeCalls("url").at(0).m_args.at(0), "https://example.com/publish");
+    Tap("PrivacyButton");
+    EXPECT_EQ(TakeCalls("url").at(0).m_args.at(0), "https://example.com/privacy");
+    ReturnHome();
+
     Settings().links = nullptr;
     Settings().gdpr->privacyPolicyLink.clear();
     Open();
@@ -80,6 +89,7 @@ TEST_F(ConnectionGateTest, HoldsAnOfflineFightBackOnceEveryThresholdIsMet) {
     }
 
     Tap("PlayButton");
+    EXPECT_EQ(Events("no_internet_connection").size(), 1);
     m_game->Back();
     m_game->Wait(3);
     EXPECT_THAT(drive::PopUpNames(), ElementsAre("PopUpForceConnection"));

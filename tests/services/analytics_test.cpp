@@ -28,13 +28,13 @@ protected:
         m_game->Wait(1);
     }
 
-    /// The records that the back end has accepted, whose type begins with "test".
-    std::vector<devserver::Json> Received() const {
+    /// The records that the back end has accepted, whose type begins with `prefix`.
+    std::vector<devserver::Json> Received(std::string_view prefix = "test") const {
         std::vector<devserver::Json> records;
         for (const auto& request : m_backend.Requests("analytics_events")) {
             for (const auto& record : request.m_arguments["events"]) {
                 const std::string type = record["event_type"];
-                if (request.m_status == 200 && type.starts_with("test")) records.push_back(record);
+                if (request.m_status == 200 && type.starts_with(prefix)) records.push_back(record);
             }
         }
         return records;
@@ -63,6 +63,19 @@ TEST_F(Analytics, EventsReachTheBackEndInBatchesOfThirty) {
     EXPECT_NEAR(records[0]["device_time_ms"].get<double>(), platform::Get().m_clock.EpochMillis(), 15000);
     EXPECT_TRUE(records[1]["parameters"].is_null());
     EXPECT_EQ(records[29]["order"], records[0]["order"].get<int>() + 29);
+}
+
+TEST_F(Analytics, TheSessionThatAQuitEndsIsReportedAndCountedOnce) {
+    StartRegistered();
+    platform::Get().m_clock.Shift(100);
+    Quit();
+    StartRegistered();
+    ASSERT_TRUE(m_game->RunUntil([&] { return !Received("session_length").empty(); }, 10));
+    const devserver::Json record = Received("session_length").front();
+    const int64_t length = record["parameters"]["session_length"];
+    EXPECT_GT(length, 100'000);
+    EXPECT_EQ(record["cumulative_session_time"], length / 1000);
+    EXPECT_TRUE(record["parameters"].contains("screen_name")) << record;
 }
 
 TEST_F(Analytics, PagesWaitForAPlayerIdAndSurviveAKill) {

@@ -1,5 +1,6 @@
 #include "settings/game_settings_manager.h"
 
+#include "core/behaviour/routine_runner.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
 #include "settings/game_settings.h"
@@ -82,6 +83,18 @@ TEST_F(SettingsManagerTest, AFailedFetchKeepsTheDocumentAndALaterReadTriesAgain)
     StartOnline();
     EXPECT_TRUE(m_game->RunUntil([] { return Reward() == 777; }, 20));
     EXPECT_EQ(m_backend.Count(ROUTE), 2);
+}
+
+TEST_F(SettingsManagerTest, ARepeatWaitsOutThePendingFetchAndThenReadsOnce) {
+    StartOnline();
+    AwaitUpdate();
+    Manager().InvalidateSettings();
+    m_backend.Force(ROUTE, devserver::Refuse(400, "no"), 5);
+    Manager().RequestGameSettings();
+    VXCore::RoutineRunner::Instance()->Run(Manager().RepeatGameSettings());
+    m_game->Wait(5);
+    // The first fetch, the one that failed, and the one that the repeat's read started.
+    EXPECT_EQ(m_backend.Count(ROUTE), 3);
 }
 
 TEST_F(SettingsManagerTest, AFetchedDocumentWithoutASectionGetsTheBuiltInOneOnce) {

@@ -1,11 +1,11 @@
 #include "backend/cache/cache_diffs.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "backend/cache/document_from_json.h"
 #include "backend/cache/server_cache.h"
 #include "core/json/json.h"
+#include "core/utils/text_format.h"
 #include "platform/platform.h"
 
 namespace VXServer {
@@ -20,9 +20,9 @@ std::optional<std::vector<unsigned>> ParseVersion(const std::string& text) {
     std::vector<unsigned> numbers;
     std::istringstream parts(text + ".");
     for (std::string part; std::getline(parts, part, '.');) {
-        const char* end = part.data() + part.size();
-        const auto result = std::from_chars(part.data(), end, numbers.emplace_back());
-        if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+        const auto number = VXCore::ParseInteger<unsigned>(part);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
     }
     if (numbers.size() < 2 || numbers.size() > 4) return std::nullopt;
     return numbers;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct GameSettingsAccess {
     std::vector<Reminder> GetReminders() const;
     /// In milliseconds; 0 when it is not set.
     int64_t GetImageCacheTimeout() const;
+
+    /// The counts from which a fight needs a connection.
+    struct ConnectionRule {
+        int m_boots;
+        int m_sessions;
+        int m_plays;
+    };
+    /// Nothing while the player may always fight offline.
+    std::optional<ConnectionRule> GetConnectionRule() const;
+
+    // A link that is not set is empty.
+    std::string GetPrivacyPolicyLink() const;
+    std::string GetPublishingLink() const;
+    bool GetAudioEnabled() const;
 
     VXGameSettings::GameSettingsManager* m_gameSettingsManager = nullptr;
 };

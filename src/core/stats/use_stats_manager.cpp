@@ -1,5 +1,6 @@
 #include "core/stats/use_stats_manager.h"
 
+#include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "core/save/service_buckets.h"
 #include "core/ui/pop_up_base.h"
@@ -10,6 +11,7 @@
 namespace VXCore {
 namespace {
 
+namespace Params = VXAnalytics::Params;
 using Keys = BucketUseStats;
 using TimeUtils::GetEpochTimeMills;
 
@@ -32,8 +34,8 @@ void AddTopmostItems(const engine::Object& coreCanvas, std::vector<VXAnalytics::
         auto& best = child->Get<PopUpBase>() ? popUp : screen;
         if (!best || canvas->m_sortOrder >= best->m_sortOrder) best = {canvas->m_sortOrder, child->m_name};
     }
-    if (popUp) params.push_back({"pop_up_name", popUp->m_itemName});
-    if (screen) params.push_back({"screen_name", screen->m_itemName});
+    if (popUp) params.push_back({Params::POP_UP_NAME, popUp->m_itemName});
+    if (screen) params.push_back({Params::SCREEN_NAME, screen->m_itemName});
 }
 
 } // namespace
@@ -121,7 +123,7 @@ bool UseStatsManager::GetHasBeenUpdated() const {
 
 void UseStatsManager::SendSessionLengthAnalytic() const {
     const auto params = SessionLengthParams();
-    if (!params.empty()) Keystone::Instance().Analytics().SendEvent("session_length", params);
+    if (!params.empty()) Keystone::Instance().Analytics().SendEvent(VXAnalytics::Events::SESSION_LENGTH, params);
 }
 
 std::vector<VXAnalytics::Param> UseStatsManager::SessionLengthParams() const {
@@ -129,10 +131,10 @@ std::vector<VXAnalytics::Param> UseStatsManager::SessionLengthParams() const {
     const int64_t length = now - m_sessionStartTime;
     if (length <= TimeUtils::SECOND) return {};
     const Keystone& keystone = Keystone::Instance();
-    std::vector<VXAnalytics::Param> params{{"start_time", m_sessionStartTime},
-                                           {"end_time", now},
-                                           {"session_length", length},
-                                           {"ad_showing", keystone.Ads().IsAdShowing()}};
+    std::vector<VXAnalytics::Param> params{{Params::START_TIME, m_sessionStartTime},
+                                           {Params::END_TIME, now},
+                                           {Params::SESSION_LENGTH, length},
+                                           {Params::AD_SHOWING, keystone.Ads().IsAdShowing()}};
     if (const engine::Object* canvas = keystone.Core().GetCanvas()) AddTopmostItems(*canvas, params);
     return params;
 }

@@ -5,19 +5,16 @@
 #include "core/stats/use_stats_manager.h"
 #include "core/ui/pop_up_force_connection.h"
 #include "platform/platform.h"
-#include "settings/game_settings.h"
 
 namespace VXCore {
 namespace {
 
 bool IsConnectionForced() {
-    const auto settings = Keystone::Instance().GameSettings().GetGameSettings();
-    const auto rule =
-        settings ? VXGameSettings::GameSettingsExtensions::GetForceConnectionSettings(*settings) : nullptr;
+    const auto rule = Keystone::Instance().GameSettings().GetConnectionRule();
     const UseStatsManager* stats = Keystone::Instance().Core().GetUseStats();
-    return rule && rule->enabled && stats && stats->GetTotalNumberOfPlays() >= rule->showAfterXGames &&
-           stats->GetNumberOfBoots() >= rule->showAfterXBoots &&
-           stats->GetNumberOfSessions() >= rule->showAfterXSessions;
+    return rule && stats && stats->GetTotalNumberOfPlays() >= rule->m_plays &&
+           stats->GetNumberOfBoots() >= rule->m_boots &&
+           stats->GetNumberOfSessions() >= rule->m_sessions;
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "platform/platform.h"
-#include "settings/game_settings.h"
 
 namespace VXUserInterface {
 namespace {
@@ -65,8 +64,7 @@ void PopUpSettings::OnRestorePurchases() {
 }
 
 void PopUpSettings::OnPrivacyPolicyPressed() {
-    const auto settings = Vexlin::GetGameSettings();
-    if (settings && settings->gdpr) platform::Get().m_urls.Open(settings->gdpr->privacyPolicyLink);
+    platform::Get().m_urls.Open(Services().GameSettings().GetPrivacyPolicyLink());
 }
 
 void PopUpSettings::CreateEmail() {

@@ -1,12 +1,12 @@
 #include "core/ui/settings/settings_controls.h"
 
 #include "core/audio/audio_sound_list.h"
+#include "core/events/analytics_names.h"
 #include "core/facade/vexlin.h"
 #include "core/ui/settings/pop_up_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "platform/platform.h"
-#include "settings/game_settings.h"
 
 namespace VXUserInterface {
 
@@ -15,12 +15,11 @@ void SettingsButton::OnPress() {
 }
 
 std::string PublishButton::GetURL() {
-    const auto settings = Vexlin::GetGameSettings();
-    return settings && settings->links ? settings->links->publishingLink : "";
+    return VXCore::Keystone::Instance().GameSettings().GetPublishingLink();
 }
 
 void PublishButton::OnPublishPressed() {
-    Vexlin::SendEvent("settings_publish_pressed");
+    Vexlin::SendEvent(VXAnalytics::Events::SETTINGS_PUBLISH_PRESSED);
     platform::Get().m_urls.Open(GetURL());
 }
 
@@ -37,8 +36,7 @@ void AudioAutoButton::OnLateFrame() {
 }
 
 bool AudioEnabledChecker::CheckIsEnabled() {
-    const auto settings = Vexlin::GetGameSettings();
-    return !settings || !settings->gameplaySettings || settings->gameplaySettings->audioEnabled;
+    return VXCore::Keystone::Instance().GameSettings().GetAudioEnabled();
 }
 
 void AudioEnabledChecker::OnCreate() {
