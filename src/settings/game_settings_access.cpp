@@ -26,7 +26,8 @@ int64_t GameSettingsAccess::GetImageCacheTimeout() const {
 
 std::optional<GameSettingsAccess::ConnectionRule> GameSettingsAccess::GetConnectionRule() const {
     const auto settings = GetGameSettings();
-    const auto rule = settings ? VXGameSettings::GameSettingsExtensions::GetForceConnectionSettings(*settings) : nullptr;
+    const auto rule =
+        settings ? VXGameSettings::GameSettingsExtensions::GetForceConnectionSettings(*settings) : nullptr;
     if (!rule || !rule->enabled) return std::nullopt;
     return ConnectionRule{rule->showAfterXBoots, rule->showAfterXSessions, rule->showAfterXGames};
 }

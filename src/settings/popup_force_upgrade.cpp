@@ -9,7 +9,8 @@
 namespace VXServer {
 
 void PopupForceUpgrade::OnCreate() {
-    VXCore::Keystone::Instance().Analytics().SendEvent(VXAnalytics::Events::FORCE_UPGRADE_SHOWN, VXAnalytics::Params::GAME_EDITION_VERSION,
+    VXCore::Keystone::Instance().Analytics().SendEvent(VXAnalytics::Events::FORCE_UPGRADE_SHOWN,
+                                                       VXAnalytics::Params::GAME_EDITION_VERSION,
                                                        VXCore::Application::GetApplicationVersion());
 }
 

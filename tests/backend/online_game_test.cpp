@@ -55,6 +55,8 @@ TEST_F(OnlineGameTest, AFreshInstallRegistersOnceAndARestartFetchesTheStoredPlay
 
     Kill();
     m_backend.Restart();
+    // Levels that were fetched seconds ago would come from the cache.
+    m_settings.m_platform.m_clock.Shift(60);
     Start();
     Await(LEVELS, 2);
     EXPECT_EQ(m_backend.Count("POST users"), 1);
@@ -117,8 +119,11 @@ TEST_F(OnlineGameTest, GroupsDrawnForAFailedRegistrationGoWithTheNext) {
 TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
     m_backend.Force("POST users", {426});
     Start();
+    ASSERT_TRUE(m_game->RunUntil([] { return drive::IsShowing("PopupForceUpgrade"); }));
+    EXPECT_THAT(
+        TakeCalls("social"),
+        Contains(platform::Call{"social", "event", {"forced_upgrade_popup", "game_edition_version=1.1.0.1565"}}));
     Tap("UpgradeButton");
-    EXPECT_THAT(TakeCalls("social"), Contains(platform::Call{"social", "event", {"forced_upgrade_popup", "game_edition_version=1.1.0.1565"}}));
     m_game->Wait(1);
     EXPECT_THAT(TakeCalls("url"), ElementsAre(platform::Call{"url", "open", {StoreLink()}}));
     EXPECT_TRUE(drive::IsShowing("PopupForceUpgrade"));

@@ -1,5 +1,6 @@
 #include "core/facade/vexlin.h"
 
+#include "core/events/ad_events.h"
 #include "core/ui/pop_up_base.h"
 #include "engine/ui/ui_system.h"
 #include "stand_ins/ad_network.h"
@@ -7,11 +8,13 @@
 
 namespace {
 
+using stand_ins::AdNetwork;
 using VexlinTest = PlayTest;
 
 TEST_F(VexlinTest, AVideoThatCannotBeShownSaysWhyAndPaysNothing) {
     for (const bool online : {true, false}) {
-        Start();
+        StartAtHome();
+        AdNetwork::Get().SetAnswer(AdNetwork::Answer::NONE);
         platform::Get().m_http.SetOnline(online);
         const int popUpsBefore = VXCore::PopUpBase::NumPopupsActive();
         int fails = 0;
@@ -20,7 +23,7 @@ TEST_F(VexlinTest, AVideoThatCannotBeShownSaysWhyAndPaysNothing) {
         EXPECT_EQ(fails, 1);
         EXPECT_EQ(VXCore::PopUpBase::NumPopupsActive(), popUpsBefore + 1);
 
-        for (int i = 0; i < 30; ++i) engine::World::Get().Frame(1.0 / 60);
+        m_game->Wait(0.5);
         const auto texts = engine::World::Get().Use<engine::ui::UiSystem>().VisibleTexts();
         EXPECT_EQ(std::ranges::count(texts, Vexlin::GetLocalisedText("PopupNoConnection.NoAdToShow")), online ? 1 : 0);
     }
@@ -31,14 +34,16 @@ TEST_F(VexlinTest, AVideoPaysOnlyWhenWatchedYetAlwaysRunsFailAtOnce) {
     for (const Ending ending : {WATCHED, SKIPPED, BROKEN, CUT_OFF}) {
         SCOPED_TRACE(ending);
         StartAtHome();
-        if (ending >= BROKEN) stand_ins::AdNetwork::Get().SetAnswer(stand_ins::AdNetwork::Answer::FAIL);
+        if (ending == BROKEN) AdNetwork::Get().SetAnswer(AdNetwork::Answer::FAIL);
+        const auto cut =
+            VXAds::AdEvents::AdStartedShow.Listen([&] { platform::Get().m_http.SetOnline(ending != CUT_OFF); });
         int paid = 0, fails = 0;
-        Vexlin::ShowRewardAd("test", [&] { ++paid; }, [&] { ++fails; });
+        Vexlin::ShowRewardAd(
+            "test", [&] { ++paid; }, [&] { ++fails; });
         EXPECT_EQ(fails, 1);
         EXPECT_EQ(paid, 0);
 
         if (ending == SKIPPED) Tap("AdSkipButton");
-        if (ending == CUT_OFF) platform::Get().m_http.SetOnline(false);
         m_game->Wait(7);
         EXPECT_EQ(paid, ending == WATCHED);
         EXPECT_EQ(fails, 1);

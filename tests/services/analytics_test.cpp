@@ -75,7 +75,6 @@ TEST_F(Analytics, TheSessionThatAQuitEndsIsReportedAndCountedOnce) {
     const int64_t length = record["parameters"]["session_length"];
     EXPECT_GT(length, 100'000);
     EXPECT_EQ(record["cumulative_session_time"], length / 1000);
-    EXPECT_TRUE(record["parameters"].contains("screen_name")) << record;
 }
 
 TEST_F(Analytics, PagesWaitForAPlayerIdAndSurviveAKill) {

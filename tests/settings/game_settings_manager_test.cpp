@@ -1,5 +1,6 @@
 #include "settings/game_settings_manager.h"
 
+#include "backend/client/server.h"
 #include "core/behaviour/routine_runner.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
@@ -64,6 +65,9 @@ TEST_F(SettingsManagerTest, AChangedSettingArrivesAndIsStillThereOfflineAfterAKi
 TEST_F(SettingsManagerTest, AReadRefreshesOnlyAfterTenMinutes) {
     StartOnline();
     AwaitUpdate();
+    // Any answer after the jump below would reset the server's clock, by which the cached settings are still fresh.
+    const auto& queue = VXCore::Keystone::Instance().Server().m_server->GetRequestQueue();
+    ASSERT_TRUE(m_game->RunUntil([&] { return queue.GetItems().empty(); }, 20));
     m_backend.Change("settings", R"({"economySettings":{"baseRewardPerRound":777}})");
 
     const int64_t age = VXCore::TimeUtils::GetEpochTimeMills() - m_updateTime;
@@ -89,12 +93,13 @@ TEST_F(SettingsManagerTest, ARepeatWaitsOutThePendingFetchAndThenReadsOnce) {
     StartOnline();
     AwaitUpdate();
     Manager().InvalidateSettings();
-    m_backend.Force(ROUTE, devserver::Refuse(400, "no"), 5);
+    m_backend.Force(ROUTE, devserver::Refuse(400, "no"));
     Manager().RequestGameSettings();
-    VXCore::RoutineRunner::Instance()->Run(Manager().RepeatGameSettings());
-    m_game->Wait(5);
-    // The first fetch, the one that failed, and the one that the repeat's read started.
-    EXPECT_EQ(m_backend.Count(ROUTE), 3);
+    const auto repeat = VXCore::RoutineRunner::Instance()->Run(Manager().RepeatGameSettings());
+    ASSERT_TRUE(m_game->RunUntil([&] { return !repeat.IsRunning(); }, 20));
+    // The pending fetch failed, and the cache answered the read that followed it.
+    EXPECT_EQ(m_backend.Count(ROUTE), 2);
+    EXPECT_EQ(m_updates, 2);
 }
 
 TEST_F(SettingsManagerTest, AFetchedDocumentWithoutASectionGetsTheBuiltInOneOnce) {

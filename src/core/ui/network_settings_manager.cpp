@@ -13,8 +13,7 @@ bool IsConnectionForced() {
     const auto rule = Keystone::Instance().GameSettings().GetConnectionRule();
     const UseStatsManager* stats = Keystone::Instance().Core().GetUseStats();
     return rule && stats && stats->GetTotalNumberOfPlays() >= rule->m_plays &&
-           stats->GetNumberOfBoots() >= rule->m_boots &&
-           stats->GetNumberOfSessions() >= rule->m_sessions;
+           stats->GetNumberOfBoots() >= rule->m_boots && stats->GetNumberOfSessions() >= rule->m_sessions;
 }
 
 } // namespace

@@ -17,7 +17,8 @@ void ProjectAnalyticsHandler::SendGameOverEvent(LevelCompleteScreen::LevelComple
     VXCore::Keystone::Instance().Analytics().SendEvent(
         Event::GAME_OVER,
         {{VXAnalytics::Params::LEVEL_NUMBER, Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0)},
-         {VXAnalytics::Params::STATUS, std::string(lost ? VXAnalytics::ParamValues::FAILED : VXAnalytics::ParamValues::COMPLETE)},
+         {VXAnalytics::Params::STATUS,
+          std::string(lost ? VXAnalytics::ParamValues::FAILED : VXAnalytics::ParamValues::COMPLETE)},
          {VXAnalytics::Params::TIME, LevelManager::Instance()->GetLevelTime() / VXCore::TimeUtils::SECOND},
          {Param::FORMATION_ID, formations.GetCurrentFormationClientID()},
          {Param::FORMATION_CHANGED, formations.HasFormationChanged()},
