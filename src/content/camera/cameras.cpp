@@ -1,5 +1,7 @@
 #include "content/camera/cameras.h"
 
+#include <algorithm>
+
 #include "battle/agents/flock_agent_pawn.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/script_control.h"
@@ -27,6 +29,9 @@ using enum CameraDirector::CameraType;
 /// The room that an agent and its weapon take up.
 constexpr float AGENT_HEIGHT = 2.2f;
 constexpr float AGENT_HALF_WIDTH = 0.6f;
+constexpr size_t POINTS_PER_AGENT = 3;
+/// More agents than this are a crowd.
+constexpr size_t CROWD = 20;
 
 /// The outline of the living agents of one team, or of both.
 std::vector<Vec3> Army(std::optional<int> team) {
@@ -38,6 +43,26 @@ std::vector<Vec3> Army(std::optional<int> team) {
         points.insert(points.end(), {feet - side, feet + side, feet + engine::UP * AGENT_HEIGHT});
     }
     return points;
+}
+
+/// Both armies, less the few who have been thrown wide of a crowd: showing those too would shrink everyone else.
+std::vector<Vec3> Clash() {
+    constexpr float STRAGGLER_SHARE = 0.035f;
+    std::vector<Vec3> points = Army({});
+    if (points.size() <= CROWD * POINTS_PER_AGENT) return points;
+    std::ranges::sort(points, {}, [](const Vec3& point) { return point.x; });
+    const auto stragglers = static_cast<size_t>(points.size() * STRAGGLER_SHARE);
+    const float left = points[stragglers].x, right = points.rbegin()[stragglers].x;
+    for (Vec3& point : points) point.x = std::clamp(point.x, left, right);
+    return points;
+}
+
+/// Degrees. From low down, a deep army would hide the enemy.
+float SwingOverOurArmy() {
+    const std::vector<Vec3> points = Army(TeamsManager::FRIENDLY_TEAM_ID);
+    if (points.empty()) return 0;
+    const auto [rear, front] = std::ranges::minmax(points, {}, [](const Vec3& point) { return point.z; });
+    return engine::Evaluate<float>({{4, 0}, {13, 10, engine::Ease::LINEAR}}, front.z - rear.z);
 }
 
 VirtualCamera& AddCamera(Object& parent, const char* name, float fieldOfView, Vec3 position = {}) {
@@ -74,6 +99,7 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     VirtualCamera& idle =
         AddCamera(root, "IdleOnFriendly", 56, FIRST_STAGE + Vec3(1.4f, 4.4f, -12 - START_POINT_DISTANCE));
     idle.m_screenHeight = 0.47f;
+    idle.m_swing = SwingOverOurArmy;
     idle.m_framing = CameraFraming{[] { return Army({}); }, {0.04f, 0.41f}, {0.96f, 0.84f}};
 
     // An upgrade zoom pushes in from this camera to the next.
@@ -88,8 +114,8 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     battle.m_screenHeight = 0.46f;
     battle.m_damping = 0.25f;
     battle.m_maxPitch = 37;
-    const auto fighters = [&controller] { return controller.IsFollowingBattle() ? Army({}) : std::vector<Vec3>(); };
-    battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 70, 0.45f};
+    const auto fighters = [&controller] { return controller.IsFollowingBattle() ? Clash() : std::vector<Vec3>(); };
+    battle.m_framing = CameraFraming{fighters, {0.02f, 0.1f}, {0.98f, 0.78f}, 70, 0.45f, 19};
 
     // The controller adds a unit to this offset's z for every agent, so a unit is small and z points backwards.
     VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 52, {92, 100, 50}, 0.9f);

@@ -39,17 +39,23 @@ void BuildPip(Object& root) {
 } // namespace
 
 engine::ui::Text& CastleHeader(Object& parent) {
+    // A shade from the top edge sets the header off from whatever castle is behind it.
+    Object& shade = FullNode(parent, "Shade");
+    shade.SetSiblingIndex(0);
+    engine::ui::RectOf(shade).Place(anchor::TOP, {}, {4000, 460});
+    Fill(shade, palette::Faded(engine::Rgb(0x2B2F77), 0.42f), 0).m_softness = 360;
+
     Row(parent, "Pips", {{600, PIP_SIZE}, {0, TOP_ROW - 96}, anchor::TOP}, 24).Add<PipUIManager>().m_pipUiTemplate =
         BuildPip;
-    return Heading(parent, "", {{410, 100}, {0, TOP_ROW}, anchor::TOP}, 84);
+    return Heading(parent, "", {{380, 100}, {0, TOP_ROW}, anchor::TOP}, 78);
 }
 
 void CoinCounter(Object& parent) {
-    Object& pill = Node(parent, "Coins", {{250, 84}, {-155, TOP_ROW}, anchor::TOP_RIGHT});
+    Object& pill = Node(parent, "Coins", {{236, 84}, {-146, TOP_ROW}, anchor::TOP_RIGHT});
     Fill(pill, palette::Faded(palette::INK, 0.62f));
     Coin(pill, {Vec2(96), {22, 0}, anchor::LEFT});
     auto& widget = pill.Add<CoinWidget>();
-    widget.m_currentMoney = Label(pill, "", {{156, 70}, {28, 0}}, 56, palette::WHITE);
+    widget.m_currentMoney = Label(pill, "", {{146, 70}, {30, 0}}, 56, palette::WHITE);
 }
 
 Object& WeaponIcons(Object& parent, const Box& box) {

@@ -22,17 +22,17 @@ constexpr float CARDS_HEIGHT = BANNER_HEIGHT + 16 + UPGRADE_CARD_HEIGHT / 2;
 constexpr float PLAY_HEIGHT = CARDS_HEIGHT + UPGRADE_CARD_HEIGHT / 2 + 140;
 
 /// The buttons that flank the play button.
-constexpr float SIDE_BUTTON_SIZE = 170;
+const Vec2 SIDE_BUTTON_SIZE{170, 190};
 constexpr float SIDE_BUTTON_X = 428;
 
 void AddFormationHint(Object& holder, Object& visuals) {
     auto& hint = holder.Add<FormationFTUE>();
     // It covers the button too, so that the first tap on either dismisses it.
-    const ButtonWidget area = BareButton(visuals, "FormationButton", {Vec2(SIDE_BUTTON_SIZE)});
+    const ButtonWidget area = BareButton(visuals, "FormationButton", {SIDE_BUTTON_SIZE});
     area.OnPress(hint, &FormationFTUE::OnPress);
     hint.m_visuals = area.m_root;
 
-    Object& callout = Node(area.m_root, "Callout", {{0, 0}, {0, 170}});
+    Object& callout = Node(area.m_root, "Callout", {{0, 0}, {0, 180}});
     Object& bubble = Node(callout, "Bubble", {{480, 150}, {-150, 130}});
     Raise(bubble, palette::PANEL, 44).m_blocksPointer = true;
     Paragraph(bubble, "HomeMenu.FormationHint", {{430, 120}}, 48);
@@ -41,28 +41,38 @@ void AddFormationHint(Object& holder, Object& visuals) {
     area.m_root.SetActive(false);
 }
 
+struct SideButton {
+    ButtonWidget m_button;
+    Object& m_sheet;
+    engine::ui::Text& m_caption;
+};
+
+/// A sheet for a picture, above a caption.
+SideButton AddSideButton(Object& parent, std::string name, const std::string& captionKey, const Box& box) {
+    const ButtonWidget button = BlankButton(parent, std::move(name), box, palette::SLATE, 40);
+    Object& sheet = Node(button.m_face, "Sheet", {{150, 112}, {0, 21}});
+    Fill(sheet, palette::PANEL, 30);
+    return {button, sheet, Heading(button.m_face, captionKey, {{146, 42}, {0, -58}}, 34)};
+}
+
 void AddNoAdsButton(Object& parent) {
-    const Box box{Vec2(SIDE_BUTTON_SIZE), {-SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM};
-    const ButtonWidget button = BlankButton(parent, "NoAdsButton", box, palette::SLATE, 44);
+    const Box box{SIDE_BUTTON_SIZE, {-SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM};
+    const auto [button, sheet, caption] = AddSideButton(parent, "NoAdsButton", "Store.NoAds", box);
     button.OnPress(button.m_root.Add<NoAdsButton>(), &NoAdsButton::OnNoAdsPurchasePress);
-    Fill(Node(button.m_face, "Sheet", {{150, 134}}), palette::PANEL, 34);
-    Icon(button.m_face, icon::BLOCK, {Vec2(132), {0, 4}}, palette::PINK);
-    Label(button.m_face, "Store.Ads", {{92, 50}, {0, 4}}, 46);
-    Heading(button.m_root, "Store.NoAds", {{200, 44}, {0, 6}, anchor::BOTTOM}, 38);
+    Icon(sheet, icon::BLOCK, {Vec2(118)}, palette::PINK);
+    Label(sheet, "Store.Ads", {{76, 44}}, 40);
 }
 
 void AddFormationButton(Object& parent) {
-    Object& holder = Node(parent, "Formation", {Vec2(SIDE_BUTTON_SIZE), {SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM});
+    Object& holder = Node(parent, "Formation", {SIDE_BUTTON_SIZE, {SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM});
     auto& formation = holder.Add<FormationButton>();
     Object& visuals = FullNode(holder, "Visuals");
     formation.m_visuals = visuals;
 
-    const ButtonWidget button = BlankButton(visuals, "FormationButton", {Vec2(SIDE_BUTTON_SIZE)}, palette::SLATE, 44);
+    const auto [button, sheet, caption] = AddSideButton(visuals, "FormationButton", "", {SIDE_BUTTON_SIZE});
     button.OnPress(formation, &FormationButton::OnPressed);
-    Object& sheet = Node(button.m_face, "Sheet", {{150, 134}});
-    Fill(sheet, palette::PANEL, 34);
-    formation.m_displayImage = Picture(sheet, {}, {Vec2(112), {0, 4}});
-    formation.m_formationNameText = Heading(button.m_root, "", {{200, 44}, {0, 6}, anchor::BOTTOM}, 38);
+    formation.m_displayImage = Picture(sheet, {}, {Vec2(100)});
+    formation.m_formationNameText = caption;
 
     Object& badge = Node(button.m_root, "New", {{116, 52}, {-54, 2}, anchor::TOP_RIGHT});
     Fill(badge, palette::WHITE).m_grow = 4;

@@ -1,5 +1,7 @@
 #include "content/ui/pop_up_frame.h"
 
+#include "content/ui/shapes.h"
+
 namespace content {
 namespace {
 
@@ -37,7 +39,10 @@ PopUpFrame Frame(Object& root, const std::string& titleKey, engine::Colour ribbo
     Raise(panel, palette::PANEL, 64);
 
     auto& title = Ribbon(panel, titleKey, {{740, 136}, {0, 4}, anchor::TOP}, ribbon);
-    title.Owner().Parent()->Add<engine::ui::IgnoreLayout>();
+    Object& band = *title.Owner().Parent();
+    band.Add<engine::ui::IgnoreLayout>();
+    // Tails would cut slivers out of the panel's corners.
+    band.Get<RibbonShape>()->m_hasTails = false;
     return {panel, title, animator};
 }
 

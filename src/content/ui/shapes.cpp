@@ -39,16 +39,17 @@ void CoinShape::Draw(Painter& painter, Vec2 size) const {
 }
 
 void RibbonShape::Draw(Painter& painter, Vec2 size) const {
-    const float height = size.y, half = size.x / 2, drop = height * 0.3f;
+    const float height = size.y, half = size.x / 2, drop = height * 0.2f;
     const Colour dark = palette::Shade(m_colour, 0.68f);
     for (const float side : {-1.0f, 1.0f}) {
-        const float top = height * 0.42f - drop, bottom = -height * 0.42f - drop, inner = half - height * 0.85f;
+        if (!m_hasTails) break;
+        const float top = height * 0.38f - drop, bottom = -height * 0.38f - drop, inner = half - height * 0.85f;
         std::vector<Vec2> tail{
             {inner, top}, {inner, bottom}, {half, bottom}, {half - height * 0.24f, -drop}, {half, top}};
         for (Vec2& corner : tail) corner.x *= side;
         if (side < 0) std::ranges::reverse(tail);
-        painter.Polygon({side * (inner + 1), -drop}, tail, palette::Shade(m_colour, 0.5f),
-                        palette::Shade(m_colour, 0.76f));
+        painter.Polygon({side * (inner + 1), -drop}, tail, palette::Shade(m_colour, 0.62f),
+                        palette::Shade(m_colour, 0.88f));
     }
     const Vec2 band{size.x - height, height};
     const float radius = height * 0.2f;

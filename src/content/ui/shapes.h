@@ -14,6 +14,7 @@ public:
 class RibbonShape : public engine::ui::Graphic {
 public:
     void Draw(engine::ui::Painter& painter, engine::Vec2 size) const override;
+    bool m_hasTails = true;
 };
 
 /// Beams that fade outwards from the centre.

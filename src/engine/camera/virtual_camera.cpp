@@ -11,8 +11,11 @@ namespace {
 
 /// How far ahead a camera that never had a target is taken to be looking.
 constexpr float DEFAULT_DISTANCE = 10;
+/// Seconds.
+constexpr float SWING_DAMPING = 0.3f;
 
-Vec3 Damped(Vec3 value, Vec3 goal, float damping, std::optional<float> seconds) {
+template <class T>
+T Damped(T value, T goal, float damping, std::optional<float> seconds) {
     return seconds && damping > 0 ? glm::mix(goal, value, std::exp(-*seconds / damping)) : goal;
 }
 
@@ -41,7 +44,12 @@ Shot VirtualCamera::Compose(std::optional<float> seconds) {
     Vec3 position = m_dolly ? m_dolly->PointAt(m_dollyPosition) : Owner().Position();
     if (m_follow && m_target) position = *m_target + m_follow->m_offset * m_follow->m_offsetScale;
     if (m_maxPitch && m_target) {
-        position.z = std::min(position.z, m_target->z - (position.y - m_target->y) / std::tan(glm::radians(*m_maxPitch)));
+        position.z =
+            std::min(position.z, m_target->z - (position.y - m_target->y) / std::tan(glm::radians(*m_maxPitch)));
+    }
+    if (m_swing && m_target) {
+        m_swung = Damped(m_swung, m_swing(), SWING_DAMPING, seconds);
+        position = *m_target + Euler(m_swung, 0, 0) * (position - *m_target);
     }
     const Vec3 toTarget = m_target ? *m_target - position : Owner().Forward() * DEFAULT_DISTANCE;
 
@@ -51,13 +59,14 @@ Shot VirtualCamera::Compose(std::optional<float> seconds) {
 
     const Quat rotation = shot.Rotation();
     if (m_framing)
-        m_framingMove = Damped(m_framingMove, FramingMove(position, rotation), m_framing->m_damping, seconds);
+        m_framingMove =
+            Damped(m_framingMove, FramingMove(position, rotation, shot.m_distance), m_framing->m_damping, seconds);
     shot.m_distance -= m_framingMove.z;
     shot.m_focus = position + rotation * (m_framingMove + FORWARD * shot.m_distance);
     return shot;
 }
 
-Vec3 VirtualCamera::FramingMove(Vec3 position, Quat rotation) const {
+Vec3 VirtualCamera::FramingMove(Vec3 position, Quat rotation, float distance) const {
     const std::vector<Vec3> group = m_framing->m_group();
     if (group.empty()) return Vec3(0);
 
@@ -73,7 +82,8 @@ Vec3 VirtualCamera::FramingMove(Vec3 position, Quat rotation) const {
         least = glm::max(least, Vec2(local) - highSlope * local.z);
     }
     const Vec2 needed = (least - most) / (highSlope - lowSlope);
-    const float retreat = std::clamp(std::max(needed.x, needed.y), 0.0f, m_framing->m_maxRetreat);
+    const float maxAdvance = std::max(distance - m_framing->m_closeInTo.value_or(distance), 0.0f);
+    const float retreat = std::clamp(std::max(needed.x, needed.y), -maxAdvance, m_framing->m_maxRetreat);
     most -= lowSlope * retreat;
     least -= highSlope * retreat;
 

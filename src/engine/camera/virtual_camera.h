@@ -50,6 +50,8 @@ struct CameraFraming {
     float m_maxRetreat = 100;
     /// Seconds.
     float m_damping = 0.3f;
+    /// With this, it also closes in on a group that leaves room, until it is this far from its target.
+    std::optional<float> m_closeInTo = {};
 };
 
 /// A way of looking at the scene, which the `CameraRig` can show. It stands where its object is, unless it follows
@@ -72,6 +74,8 @@ public:
     float m_damping = 0;
     /// It gives way along -z to a target that it would otherwise look down on more steeply than this.
     std::optional<float> m_maxPitch;
+    /// Gives the degrees by which it swings up and over its target.
+    std::function<float()> m_swing;
 
     std::optional<CameraFollow> m_follow;
     Ref<DollyPath> m_dolly;
@@ -80,9 +84,10 @@ public:
 
 private:
     /// The move that shows the whole group, along the camera's own axes.
-    Vec3 FramingMove(Vec3 position, Quat rotation) const;
+    Vec3 FramingMove(Vec3 position, Quat rotation, float distance) const;
 
     std::optional<Vec3> m_target;
+    float m_swung = 0;
     Vec3 m_framingMove{0};
 };
 
