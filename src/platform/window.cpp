@@ -13,6 +13,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL looks for a desktop bus, and the library keeps its error text when there is none.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
 
 namespace platform {

@@ -21,8 +21,10 @@ protected:
     }
 
     void SetUp() override {
-        for (int i = 0; i < CameraDirector::CASTLE_END; ++i) m_director.m_timelinePlayers.push_back(MakeTimeline(&m_handler));
-        TimelineEventHandler::EventCalledFromTimeline.Subscribe(m_handler, [this](int order) { m_orders.push_back(order); });
+        for (int i = 0; i < CameraDirector::CASTLE_END; ++i)
+            m_director.m_timelinePlayers.push_back(MakeTimeline(&m_handler));
+        TimelineEventHandler::EventCalledFromTimeline.Subscribe(m_handler,
+                                                                [this](int order) { m_orders.push_back(order); });
     }
 
     CameraDirector& m_director = engine::CreateObject("Director").Add<CameraDirector>();

@@ -47,7 +47,8 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
 
 TEST(MeshIcon, IsUprightTintedAndOutlined) {
     const MeshPtr mesh = MeshBuilder().Cone(1, 2).Build();
-    const BitmapPtr icon = DrawMeshIcon(*mesh, {.m_size = 64, .m_tint = Rgb(0x00FF00), .m_outlineColour = Rgb(0xFF0000)});
+    const BitmapPtr icon =
+        DrawMeshIcon(*mesh, {.m_size = 64, .m_tint = Rgb(0x00FF00), .m_outlineColour = Rgb(0xFF0000)});
     EXPECT_EQ(PixelAt(*icon, {12, 10}).a, 0);
     EXPECT_THAT(PixelAt(*icon, {16, 55}).g, testing::Gt(150));
     EXPECT_EQ(PixelAt(*icon, {32, 61}), glm::ivec4(255, 0, 0, 255));

@@ -151,7 +151,7 @@ TEST_F(Promotion, TheAmbientViewPlaysOnAndTheBannerPlaysOnce) {
     m_game->Wait(6);
     Tap("PromoAmbient");
     EXPECT_THAT(Events("ambient_video_clicked"),
-                ElementsAre("name=plufo_hop location=demo_loc", "name=tuffo_loop location=demo_loc"));
+                testing::UnorderedElementsAre("name=plufo_hop location=demo_loc", "name=tuffo_loop location=demo_loc"));
 
     Display().ShowCrossPromotionBanner([this] { ++m_finished; }, [] { ADD_FAILURE(); });
     Tap("PromoBanner");

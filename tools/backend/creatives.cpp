@@ -1,5 +1,6 @@
 #include "backend/creatives.h"
 
+#include <algorithm>
 #include <mutex>
 #include <numbers>
 

@@ -62,7 +62,8 @@ void FlockAIController::RunTowardsCentreOfBattle(float speed) {
 }
 
 void FlockAIController::RunTowardsCenterOfBattle(float speed) {
-    m_pawn->SetTargetVelocity(Utils::LimitMagnitude(CalculateRunToPositionVelocity(m_pawn->BattleCentrePos(), 1), speed));
+    m_pawn->SetTargetVelocity(
+        Utils::LimitMagnitude(CalculateRunToPositionVelocity(m_pawn->BattleCentrePos(), 1), speed));
 }
 
 void FlockAIController::RunTowardsCastle(float speed) {

@@ -110,7 +110,8 @@ std::vector<FlockAgentPawn*> FlockManager::GetPawnsInTeam(int team) const {
 }
 
 std::vector<Cavalry*> FlockManager::GetCavalryInTeam(int team) const {
-    return Matching(m_cavalry, [&](const Cavalry& horse) { return horse.RiderPawn() && horse.RiderPawn()->Team() == team; });
+    return Matching(m_cavalry,
+                    [&](const Cavalry& horse) { return horse.RiderPawn() && horse.RiderPawn()->Team() == team; });
 }
 
 Cavalry* FlockManager::GetCavalry(int team, int index) const {
@@ -156,8 +157,8 @@ bool FlockManager::IsPawnAvailable(const FlockAgentPawn& pawn, int fromTeam, boo
 }
 
 FlockAgentPawn* FlockManager::GetRandomAlivePawn(int fromTeam) const {
-    return VXCore::ListExtensions::GetRandom(
-        Matching(m_flockAgentPawns, [&](const FlockAgentPawn& pawn) { return IsPawnAvailable(pawn, fromTeam, false); }));
+    return VXCore::ListExtensions::GetRandom(Matching(
+        m_flockAgentPawns, [&](const FlockAgentPawn& pawn) { return IsPawnAvailable(pawn, fromTeam, false); }));
 }
 
 Vec3 FlockManager::CumulativeRepulsiveForce(const FlockAgentPawn& from) const {

@@ -30,7 +30,8 @@ std::unique_ptr<engine::ClipBehaviour> ScriptControlledClip::CreateBehaviour() c
     return std::make_unique<ScriptControlBehaviour>(m_template);
 }
 
-engine::TimelineTrack ScriptControlTrack(TimelineEventHandler* handler, const std::vector<ScriptControlledClip>& clips) {
+engine::TimelineTrack ScriptControlTrack(TimelineEventHandler* handler,
+                                         const std::vector<ScriptControlledClip>& clips) {
     engine::TimelineTrack track{handler};
     for (const auto& clip : clips) track.m_clips.push_back(std::make_shared<ScriptControlledClip>(clip));
     return track;

@@ -18,5 +18,6 @@ void UnitHUD::OnLateFrame() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera || !m_target || !m_canvas) return;
     const engine::Vec3 view = camera->WorldToViewport(m_target->Position());
-    engine::ui::RectOf(Owner()).m_position = view.z > 0 ? (engine::Vec2(view) - 0.5f) * m_canvas->Size() : m_offscreenPos;
+    engine::ui::RectOf(Owner()).m_position =
+        view.z > 0 ? (engine::Vec2(view) - 0.5f) * m_canvas->Size() : m_offscreenPos;
 }

@@ -16,7 +16,8 @@ private:
     void OnStart() override { renderer = Owner().Get<engine::MeshRenderer>(); }
     void OnFrame() override {
         const float offset = static_cast<float>(engine::Time().m_now) * scrollSpeed;
-        if (renderer) renderer->m_material.m_textureOffset = scrollY ? engine::Vec2(offset, 0) : engine::Vec2(0, offset);
+        if (renderer)
+            renderer->m_material.m_textureOffset = scrollY ? engine::Vec2(offset, 0) : engine::Vec2(0, offset);
     }
 
     engine::Ref<engine::MeshRenderer> renderer;

@@ -49,7 +49,8 @@ int TeamsManager::RewardedUnits(const std::string& type) {
 
 TeamsManager::Composition TeamsManager::SpawnableDataFromWeapons(const WeaponSets& team0Weapons) {
     Composition records;
-    for (const auto& weapons : team0Weapons) records.push_back({SOLDIER_CLIENT_ID, TemplateOf(SOLDIER_CLIENT_ID), weapons});
+    for (const auto& weapons : team0Weapons)
+        records.push_back({SOLDIER_CLIENT_ID, TemplateOf(SOLDIER_CLIENT_ID), weapons});
     for (int i = RewardedUnits(CAVALRY_CLIENT_ID); i > 0; --i) {
         records.push_back(
             {CAVALRY_CLIENT_ID, TemplateOf(CAVALRY_CLIENT_ID), WeaponManager::Instance()->GetCurrentWeaponUpgrade()});
@@ -79,7 +80,8 @@ void TeamsManager::SpawnTeam(int teamNumber, Composition composition, const Gene
     m_addingNewMembers = true;
     for (int member = 0; member < std::ssize(team.m_composition); ++member) {
         const std::string& type = team.m_composition[member].UnitType;
-        type == SOLDIER_CLIENT_ID ? formation(teamNumber, member, soldiers) : SpawnSpecialTemplate(type, teamNumber, member);
+        type == SOLDIER_CLIENT_ID ? formation(teamNumber, member, soldiers)
+                                  : SpawnSpecialTemplate(type, teamNumber, member);
     }
     m_addingNewMembers = false;
 }

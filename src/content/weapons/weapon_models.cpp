@@ -29,12 +29,17 @@ MeshPtr Stick() {
     MeshBuilder mesh;
     mesh.Paint(BARK).Rod({-0.01f, -0.18f, 0}, knot + UP * 0.02f, 0.05f, 0.045f, 5);
     mesh.Rod(knot, {-0.06f, 0.86f, 0}, 0.045f, 0.03f, 5).Rod(knot, twig, 0.035f, 0.02f, 4);
-    return mesh.Paint(LEAF).At(twig + Vec3(0.04f, 0.09f, 0), Euler(0, 0, -25)).Scaled({0.7f, 1, 0.4f}).Sphere(0.12f, 4, 3).Build();
+    return mesh.Paint(LEAF)
+        .At(twig + Vec3(0.04f, 0.09f, 0), Euler(0, 0, -25))
+        .Scaled({0.7f, 1, 0.4f})
+        .Sphere(0.12f, 4, 3)
+        .Build();
 }
 
 MeshPtr Club() {
     MeshBuilder mesh;
-    mesh.Paint(WOOD).Lathe({{0, -0.2f}, {0.07f, -0.16f}, {0.05f, 0.12f}, {0.17f, 0.66f}, {0.13f, 0.82f}, {0, 0.87f}}, 6);
+    mesh.Paint(WOOD).Lathe({{0, -0.2f}, {0.07f, -0.16f}, {0.05f, 0.12f}, {0.17f, 0.66f}, {0.13f, 0.82f}, {0, 0.87f}},
+                           6);
     mesh.Paint(STEEL);
     for (int i = 0; i < 6; ++i) {
         const Vec3 out = Euler(0, 30 + 60.0f * i, 0) * FORWARD, foot = UP * (i % 2 ? 0.52f : 0.7f);
@@ -51,8 +56,8 @@ MeshPtr Sword() {
 }
 
 MeshPtr Shield() {
-    const std::vector<Vec2> outline{{0, -0.42f},   {0.24f, -0.22f}, {0.31f, 0.05f},  {0.31f, 0.29f},
-                                    {0, 0.36f},    {-0.31f, 0.29f}, {-0.31f, 0.05f}, {-0.24f, -0.22f}};
+    const std::vector<Vec2> outline{{0, -0.42f}, {0.24f, -0.22f}, {0.31f, 0.05f},  {0.31f, 0.29f},
+                                    {0, 0.36f},  {-0.31f, 0.29f}, {-0.31f, 0.05f}, {-0.24f, -0.22f}};
     MeshBuilder mesh;
     mesh.Paint(STEEL).At({0, 0, -0.12f}).Extrude(outline, 0.06f);
     mesh.Tinted().At({0, 0, -0.12f}).Scaled({0.8f, 0.82f, 1}).Extrude(outline, 0.09f);
@@ -62,8 +67,10 @@ MeshPtr Shield() {
 MeshPtr Axe() {
     MeshBuilder mesh = Shaft(WOOD, -0.2f, 0.95f, 0.045f);
     const Vec2 heel{0.3f, 0.44f}, toe{0.3f, 1.02f}, middle{0.37f, 0.73f};
-    mesh.Paint(IRON).Extrude({{-0.2f, 0.73f}, {-0.05f, 0.63f}, {0.14f, 0.63f}, heel, middle, toe, {0.14f, 0.83f}, {-0.05f, 0.83f}}, 0.11f);
-    mesh.Paint(STEEL).Extrude({heel, {0.35f, 0.4f}, {0.46f, 0.58f}, {0.49f, 0.73f}, {0.46f, 0.88f}, {0.35f, 1.06f}, toe, middle}, 0.07f);
+    mesh.Paint(IRON).Extrude(
+        {{-0.2f, 0.73f}, {-0.05f, 0.63f}, {0.14f, 0.63f}, heel, middle, toe, {0.14f, 0.83f}, {-0.05f, 0.83f}}, 0.11f);
+    mesh.Paint(STEEL).Extrude(
+        {heel, {0.35f, 0.4f}, {0.46f, 0.58f}, {0.49f, 0.73f}, {0.46f, 0.88f}, {0.35f, 1.06f}, toe, middle}, 0.07f);
     return mesh.Tinted().At(UP * 0.54f).Cylinder(0.065f, 0.12f, 5).Build();
 }
 
@@ -71,13 +78,23 @@ MeshPtr Spear() {
     MeshBuilder mesh = Shaft(WOOD, -0.5f, 1.22f, 0.04f);
     AddBlade(mesh, 1.22f, 1.68f, 0.14f);
     mesh.Paint(GOLD).At(UP * 1.2f).Taper(0.05f, 0.11f, 0.1f, 5);
-    return mesh.Tinted().Extrude({{0, 1.12f}, {0, 0.86f}, {-0.42f, 0.88f}, {-0.28f, 0.98f}, {-0.42f, 1.09f}}, 0.03f).Build();
+    return mesh.Tinted()
+        .Extrude({{0, 1.12f}, {0, 0.86f}, {-0.42f, 0.88f}, {-0.28f, 0.98f}, {-0.42f, 1.09f}}, 0.03f)
+        .Build();
 }
 
 MeshPtr Blade() {
     MeshBuilder mesh = Shaft(INK, -0.16f, 0.13f, 0.04f);
-    mesh.Paint(STEEL).Extrude({{-0.04f, 0.14f}, {0.06f, 0.14f}, {0.15f, 0.44f}, {0.14f, 0.7f}, {0.02f, 0.9f},
-                               {-0.2f, 1.02f}, {-0.1f, 0.74f}, {-0.17f, 0.68f}, {-0.03f, 0.46f}}, 0.055f);
+    mesh.Paint(STEEL).Extrude({{-0.04f, 0.14f},
+                               {0.06f, 0.14f},
+                               {0.15f, 0.44f},
+                               {0.14f, 0.7f},
+                               {0.02f, 0.9f},
+                               {-0.2f, 1.02f},
+                               {-0.1f, 0.74f},
+                               {-0.17f, 0.68f},
+                               {-0.03f, 0.46f}},
+                              0.055f);
     mesh.Paint(GOLD).At(UP * 0.14f, Euler(0, 0, -12)).Scaled({1, 0.4f, 0.6f}).Sphere(0.15f, 6, 2);
     return mesh.Tinted().At(UP * -0.24f).Cone(0.07f, 0.2f, 4).Build();
 }
@@ -87,7 +104,8 @@ MeshPtr Hammer() {
     const Vec3 head = UP * 1.0f;
     mesh.Paint(IRON).At(head).RoundedBox({0.66f, 0.38f, 0.38f}, 0.05f);
     mesh.Tinted().At(head).Box({0.16f, 0.42f, 0.42f}).Paint(GOLD);
-    for (const float side : {-1.0f, 1.0f}) mesh.At(head + RIGHT * 0.33f * side).RoundedBox({0.13f, 0.47f, 0.47f}, 0.05f);
+    for (const float side : {-1.0f, 1.0f})
+        mesh.At(head + RIGHT * 0.33f * side).RoundedBox({0.13f, 0.47f, 0.47f}, 0.05f);
     return mesh.At(head + UP * 0.29f).Cone(0.09f, 0.18f, 4).Build();
 }
 

@@ -77,25 +77,31 @@ private:
     void Banner(Vec3 top) {
         m_mesh.Paint(ROYAL).At(top).Extrude({{-0.6f, 0}, {0.6f, 0}, {0.6f, -2.1f}, {0, -2.7f}, {-0.6f, -2.1f}}, 0.1f);
         m_mesh.Paint(GOLD).At(top).Box({1.5f, 0.14f, 0.2f}).At(top + Vec3(0, -1.45f, -0.05f));
-        m_mesh.Extrude({{-0.33f, 0}, {0.33f, 0}, {0.42f, 0.6f}, {0.18f, 0.33f}, {0, 0.7f}, {-0.18f, 0.33f}, {-0.42f, 0.6f}}, 0.1f);
+        m_mesh.Extrude(
+            {{-0.33f, 0}, {0.33f, 0}, {0.42f, 0.6f}, {0.18f, 0.33f}, {0, 0.7f}, {-0.18f, 0.33f}, {-0.42f, 0.6f}}, 0.1f);
     }
 
     void Wall(Vec3 from, Vec3 to) {
         const float length = glm::distance(from, to);
         const Vec3 middle = (from + to) / 2.0f;
         const Quat turn = LookRotation(to - from) * Euler(0, 90, 0);
-        m_mesh.Paint(m_style.m_stone).At(middle + UP * (WALL_HEIGHT / 2), turn).Box({length, WALL_HEIGHT, WALL_THICKNESS});
+        m_mesh.Paint(m_style.m_stone)
+            .At(middle + UP * (WALL_HEIGHT / 2), turn)
+            .Box({length, WALL_HEIGHT, WALL_THICKNESS});
         for (const float y : {0.2f, WALL_HEIGHT}) {
             m_mesh.Paint(m_style.m_trim).At(middle + UP * y, turn).Box({length, 0.6f, WALL_THICKNESS + 0.4f});
         }
         const Vec3 across = turn * FORWARD;
-        const Vec3 outwards = across * glm::sign(glm::dot(across, middle - FORWARD * (DEPTH / 2))) * (WALL_THICKNESS / 2);
+        const Vec3 outwards =
+            across * glm::sign(glm::dot(across, middle - FORWARD * (DEPTH / 2))) * (WALL_THICKNESS / 2);
         for (float along = 2.1f; along < length - 2; along += 1.4f) {
             Merlon(glm::mix(from, to, along / length) + outwards + UP * (WALL_HEIGHT + 0.3f), turn);
         }
         for (int brick = 0; brick < length * 0.8f; ++brick) {
             const Vec3 place = glm::mix(from, to, std::fmod(brick * 0.37f + 0.3f, 1.0f)) + outwards;
-            m_mesh.Paint(Shade(m_style.m_stone, 0.92f)).At(place + UP * (1.1f + brick % 4 * 0.8f), turn).Box({0.9f, 0.42f, 0.14f});
+            m_mesh.Paint(Shade(m_style.m_stone, 0.92f))
+                .At(place + UP * (1.1f + brick % 4 * 0.8f), turn)
+                .Box({0.9f, 0.42f, 0.14f});
         }
     }
 
@@ -104,9 +110,12 @@ private:
         const int sides = m_round ? 12 : 4;
         const float reach = m_round ? radius : radius * std::sqrt(2.0f);
         m_mesh.Faceted(!m_round).Paint(m_style.m_stone).At(foot).Lathe({{reach, 0}, {reach, height}}, sides);
-        m_mesh.Paint(m_style.m_trim).At(foot).Lathe({{reach * 1.14f, -0.1f}, {reach * 1.12f, 0.7f}, {reach, 0.9f}}, sides);
+        m_mesh.Paint(m_style.m_trim)
+            .At(foot)
+            .Lathe({{reach * 1.14f, -0.1f}, {reach * 1.12f, 0.7f}, {reach, 0.9f}}, sides);
         const Vec2 rim(reach * 1.17f, height);
-        m_mesh.At(foot).Lathe({{reach, height - 1}, {rim.x, height - 0.55f}, {rim.x, height - 0.55f}, rim, rim, {0, height}}, sides);
+        m_mesh.At(foot).Lathe(
+            {{reach, height - 1}, {rim.x, height - 0.55f}, {rim.x, height - 0.55f}, rim, rim, {0, height}}, sides);
         Window(foot + Vec3(0, height - 2.3f, 0.1f - radius));
 
         const Vec3 top = foot + UP * height;
@@ -126,7 +135,8 @@ private:
         const Vec2 tip = profile.back();
         if (m_style.m_snowy) {
             const Vec2 snowLine = profile[profile.size() - 2];
-            m_mesh.Paint(WHITE).At(eaves).Scaled(size).Lathe({snowLine, snowLine + Vec2(0.07f, 0), tip + Vec2(0, 0.1f)}, sides);
+            m_mesh.Paint(WHITE).At(eaves).Scaled(size).Lathe({snowLine, snowLine + Vec2(0.07f, 0), tip + Vec2(0, 0.1f)},
+                                                             sides);
         }
         AddFlag(m_root, eaves + UP * (tip.y * size.y - 0.3f), 1.7f, GOLD);
     }
@@ -141,12 +151,15 @@ private:
         m_mesh.Paint(m_style.m_stone).At(FORWARD * (GATEHOUSE_DEPTH / 2));
         m_mesh.Extrude(around(gate, {{x, -0.1f}, {x, y}, {-x, y}, {-x, -0.1f}}), GATEHOUSE_DEPTH);
         m_mesh.Paint(m_style.m_trim);
-        m_mesh.Extrude(around(Arch(GATE_RADIUS - 0.05f, GATE_SHOULDER, 8), Arch(GATE_RADIUS + 0.45f, GATE_SHOULDER, 8)), 0.5f);
+        m_mesh.Extrude(around(Arch(GATE_RADIUS - 0.05f, GATE_SHOULDER, 8), Arch(GATE_RADIUS + 0.45f, GATE_SHOULDER, 8)),
+                       0.5f);
         m_mesh.At({0, y - 0.2f, GATEHOUSE_DEPTH / 2}).Box({2 * x, 0.5f, GATEHOUSE_DEPTH + 0.5f});
         for (const float side : {-1.0f, 1.0f}) {
             Merlon({1.95f * side, y, 0}, NO_ROTATION);
             // The doors stand open inside the passage.
-            m_mesh.Paint(WOOD).At({(GATE_RADIUS - 0.25f) * side, 1.45f, 1.3f}, Euler(0, -10 * side, 0)).Box({0.2f, 3, 2});
+            m_mesh.Paint(WOOD)
+                .At({(GATE_RADIUS - 0.25f) * side, 1.45f, 1.3f}, Euler(0, -10 * side, 0))
+                .Box({0.2f, 3, 2});
         }
         for (const float merlon : {-2.1f, -0.7f, 0.7f, 2.1f}) Merlon({merlon, y, GATEHOUSE_DEPTH}, NO_ROTATION);
         for (int bar = -2; bar <= 2; ++bar) {

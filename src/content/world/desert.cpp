@@ -18,7 +18,9 @@ MeshPtr Cactus() {
     MeshBuilder mesh;
     mesh.Lathe({{0.42f, -0.1f}, {0.48f, 3.1f}, {0.33f, 3.5f}, {0, 3.65f}}, 7);
     for (const Vec2& elbow : {Vec2(1.05f, 1.5f), Vec2(-1, 2)}) {
-        mesh.Rod({0, elbow.y - 0.15f, 0}, {elbow, 0}, 0.26f, 0.26f, 5).At({elbow.x, elbow.y + 0.42f, 0}).Capsule(0.3f, 1.45f);
+        mesh.Rod({0, elbow.y - 0.15f, 0}, {elbow, 0}, 0.26f, 0.26f, 5)
+            .At({elbow.x, elbow.y + 0.42f, 0})
+            .Capsule(0.3f, 1.45f);
     }
     return mesh.Paint(BLOSSOM).At({0.1f, 3.66f, 0}).Sphere(0.17f, 4, 2).Build();
 }
@@ -35,7 +37,10 @@ MeshPtr Palm() {
     mesh.Paint(WOOD).Rod({0, -0.2f, 0}, {0.2f, 2.5f, 0}, 0.34f, 0.26f, 5).Rod({0.19f, 2.4f, 0}, top, 0.27f, 0.2f, 5);
     for (int leaf = 0; leaf < 7; ++leaf) {
         const Quat turn = Euler(leaf % 2 ? 24 : 4, 51.4f * leaf, 0);
-        mesh.Tinted(leaf % 2 ? 0.88f : 1).At(top + turn * FORWARD * 1.15f, turn).Scaled({0.42f, 0.17f, 1.35f}).Sphere(1, 6, 2);
+        mesh.Tinted(leaf % 2 ? 0.88f : 1)
+            .At(top + turn * FORWARD * 1.15f, turn)
+            .Scaled({0.42f, 0.17f, 1.35f})
+            .Sphere(1, 6, 2);
     }
     return mesh.Build();
 }
@@ -122,7 +127,9 @@ Theme Make() {
              {palm, {-12.5f, 6}}},
             {{Standing(Skeleton()), {-13.5f, 6}, -15, 4.5f}, {Standing(Ruins()), {14, 9}, 20, 4.5f}},
         }},
-        .m_castle = {Rgb(0xFFEBC0), Rgb(0xE0A063), TEAL,
+        .m_castle = {Rgb(0xFFEBC0),
+                     Rgb(0xE0A063),
+                     TEAL,
                      {{0.85f, 0}, {1.15f, 0.45f}, {1.08f, 0.95f}, {0.6f, 1.45f}, {0.16f, 1.75f}, {0, 2.2f}}},
     };
 }

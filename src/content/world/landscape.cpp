@@ -65,7 +65,8 @@ class CentredOnCamera : public Component {
 
 void AddClouds(Object& root, platform::Random& random) {
     MeshBuilder puffs;
-    for (const Vec3& puff : {Vec3(0, 0, 1), Vec3(1.15f, 0.2f, 0.68f), Vec3(-1.1f, -0.2f, 0.6f), Vec3(1.85f, 0, 0.36f)}) {
+    for (const Vec3& puff :
+         {Vec3(0, 0, 1), Vec3(1.15f, 0.2f, 0.68f), Vec3(-1.1f, -0.2f, 0.6f), Vec3(1.85f, 0, 0.36f)}) {
         puffs.At({puff.x, 0, puff.y}).Scaled(Vec3(1, 0.8f, 0.6f) * puff.z);
         puffs.Lathe({{0, -0.1f}, {1, 0}, {0.87f, 0.5f}, {0.5f, 0.87f}, {0, 1}});
     }
@@ -76,7 +77,8 @@ void AddClouds(Object& root, platform::Random& random) {
         // Higher clouds are nearer, and so look larger.
         const float height = random.Value();
         const Quat heading = Euler(0, yaw, 0);
-        Object& cloud = sky.AddChild("Cloud", heading * Euler(-5 - 21 * height * height, 0, 0) * FORWARD * CLOUD_DISTANCE, heading);
+        Object& cloud =
+            sky.AddChild("Cloud", heading * Euler(-5 - 21 * height * height, 0, 0) * FORWARD * CLOUD_DISTANCE, heading);
         cloud.SetLocalScale(Vec3(random.Range(6.0f, 9.0f) + 7 * height));
         auto& renderer = cloud.Add<MeshRenderer>(mesh);
         renderer.m_material.m_unlit = true;
@@ -131,7 +133,8 @@ void AddSkyline(Object& parent, const Theme& theme, float z) {
     }
 }
 
-Stretch::Stretch(Object& object, const Theme& theme, uint64_t seed) : m_object(object), m_theme(theme), m_random(seed) {}
+Stretch::Stretch(Object& object, const Theme& theme, uint64_t seed)
+    : m_object(object), m_theme(theme), m_random(seed) {}
 
 Stretch& Stretch::Ground(bool clearing) {
     const auto anywhere = [&](float fromX, float toX) {
@@ -157,7 +160,8 @@ Stretch& Stretch::Ground(bool clearing) {
         return [=](float z) { return Vec2(-RoadEdge(z, -1, clearing) - margin, RoadEdge(z, 1, clearing) + margin); };
     };
     AddBand(ground.Paint(m_theme.m_road), GROUND_Y + 4 * LAYER, road(0));
-    AddBand(ground.Paint(Shade(glm::mix(m_theme.m_road, m_theme.m_ground, 0.5f), 0.96f)), GROUND_Y + 3 * LAYER, road(0.28f));
+    AddBand(ground.Paint(Shade(glm::mix(m_theme.m_road, m_theme.m_ground, 0.5f), 0.96f)), GROUND_Y + 3 * LAYER,
+            road(0.28f));
     for (int i = 0; i < 20; ++i) {
         const Vec3 place = anywhere(3.5f, i < 10 ? 10 : 24) + UP * (GROUND_Y + (1 + i % 2) * LAYER);
         ground.Paint(m_theme.m_patches[i % 2]).At(place, anyTurn()).Scaled({1.5f, 1, 1});
@@ -181,8 +185,8 @@ Stretch& Stretch::Ground(bool clearing) {
 Stretch& Stretch::Borders() {
     for (float z = BORDER_LENGTH / 2 - HALF_LENGTH; z < HALF_LENGTH; z += BORDER_LENGTH) {
         for (const float x : {-BORDER_X, BORDER_X}) {
- m_object.AddChild("Border", {x, 0, z}).Add<MeshRenderer>(m_theme.m_border).m_drawDistance = BORDER_DISTANCE;
-}
+            m_object.AddChild("Border", {x, 0, z}).Add<MeshRenderer>(m_theme.m_border).m_drawDistance = BORDER_DISTANCE;
+        }
     }
     return *this;
 }
@@ -204,7 +208,8 @@ Stretch& Stretch::Scatter(float clearance) {
         const auto crowds = [&](Vec3 circle) { return glm::distance(Vec2(circle), place) < circle.z + PROP_RADIUS; };
         if (std::ranges::any_of(m_taken, crowds)) continue;
         const Prop& prop = m_random.Pick(m_theme.m_props);
-        AddProp(m_object, prop, m_random, {place.x, 0, place.y}, m_random.Range(0.8f, 1.25f)).m_drawDistance = glm::mix(FRONT_ROW_DISTANCE, BACK_ROW_DISTANCE, outwards);
+        AddProp(m_object, prop, m_random, {place.x, 0, place.y}, m_random.Range(0.8f, 1.25f)).m_drawDistance =
+            glm::mix(FRONT_ROW_DISTANCE, BACK_ROW_DISTANCE, outwards);
         m_taken.emplace_back(place, PROP_RADIUS);
         ++placed;
     }

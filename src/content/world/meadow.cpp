@@ -31,7 +31,13 @@ MeshPtr Poplar() {
 }
 
 MeshPtr Bush() {
-    return MeshBuilder().At({0, -0.1f, 0}).Dome(1.1f, 7, 3).Tinted(0.92f).At({1, -0.1f, -0.3f}).Dome(0.75f, 6, 2).Build();
+    return MeshBuilder()
+        .At({0, -0.1f, 0})
+        .Dome(1.1f, 7, 3)
+        .Tinted(0.92f)
+        .At({1, -0.1f, -0.3f})
+        .Dome(0.75f, 6, 2)
+        .Build();
 }
 
 MeshPtr Flowers() {
@@ -45,7 +51,8 @@ MeshPtr Flowers() {
 
 MeshPtr Fence() {
     MeshBuilder mesh;
-    for (const float z : {-1.25f, 1.25f}) mesh.Paint(WOOD).At({0, 0.5f, z}, Euler(z * 2, 0, 0)).Box({0.24f, 1.25f, 0.24f});
+    for (const float z : {-1.25f, 1.25f})
+        mesh.Paint(WOOD).At({0, 0.5f, z}, Euler(z * 2, 0, 0)).Box({0.24f, 1.25f, 0.24f});
     for (const float y : {0.42f, 0.86f}) mesh.Paint(Shade(WOOD, 1.18f)).At({0, y, 0}).Box({0.1f, 0.18f, 5});
     return mesh.Build();
 }
@@ -61,7 +68,12 @@ MeshPtr Hay() {
 MeshPtr Sheep() {
     MeshBuilder mesh;
     mesh.Paint(WHITE).At({0, 0.75f, 0}).Scaled({1, 0.9f, 1.3f}).Sphere(0.55f, 8, 5);
-    mesh.At({0, 1.2f, -0.68f}).Sphere(0.2f, 5, 3).Paint(INK).At({0, 0.98f, -0.78f}).Scaled({1, 1, 1.25f}).Sphere(0.24f, 6, 4);
+    mesh.At({0, 1.2f, -0.68f})
+        .Sphere(0.2f, 5, 3)
+        .Paint(INK)
+        .At({0, 0.98f, -0.78f})
+        .Scaled({1, 1, 1.25f})
+        .Sphere(0.24f, 6, 4);
     for (const float x : {-0.24f, 0.24f}) {
         for (const float z : {-0.35f, 0.35f}) mesh.At({x, 0, z}).Lathe({{0.07f, -0.1f}, {0.09f, 0.5f}}, 4);
     }
@@ -70,7 +82,12 @@ MeshPtr Sheep() {
 
 void BuildWindmill(Object& mill) {
     MeshBuilder tower;
-    tower.Paint(PLASTER).At({0, 2.7f, 0}).Taper(2.1f, 1.4f, 5.6f, 10).Paint(TILES).At({0, 6.5f, 0}).Cone(1.85f, 2.1f, 10);
+    tower.Paint(PLASTER)
+        .At({0, 2.7f, 0})
+        .Taper(2.1f, 1.4f, 5.6f, 10)
+        .Paint(TILES)
+        .At({0, 6.5f, 0})
+        .Cone(1.85f, 2.1f, 10);
     tower.Paint(LEATHER).At({0, 0.8f, -1.85f}).Box({1, 1.8f, 0.4f}).Rod({0, 5.2f, 0}, {0, 5.2f, -2.5f}, 0.3f, 0.3f);
     mill.Add<MeshRenderer>(tower.Build());
 
@@ -99,10 +116,16 @@ Theme Make() {
         .m_patches = {Rgb(0x86D063), Rgb(0x73C155)},
         .m_tufts = {grass, grass, grass, {Flowers(), {WHITE, WHITE, Rgb(0xFFE45C), Rgb(0xFFA6D2)}}},
         .m_border = Fence(),
-        .m_props = {tree, tree, tree, {Poplar(), leaves}, {Bush(), leaves}, {tree.m_mesh, {leaves[0], Rgb(0xFFB9D5)}},
+        .m_props = {tree,
+                    tree,
+                    tree,
+                    {Poplar(), leaves},
+                    {Bush(), leaves},
+                    {tree.m_mesh, {leaves[0], Rgb(0xFFB9D5)}},
                     {Boulder(), {STONE}}},
         .m_propCount = 26,
-        .m_hill = {MeshBuilder().Scaled({1, 0.5f, 1}).Dome(1, 12, 4).Build(), {Rgb(0x6DBE58), Rgb(0x8AD162), Rgb(0x5FB35C)}},
+        .m_hill = {MeshBuilder().Scaled({1, 0.5f, 1}).Dome(1, 12, 4).Build(),
+                   {Rgb(0x6DBE58), Rgb(0x8AD162), Rgb(0x5FB35C)}},
         .m_landmarks = {{
             {{BuildWindmill, {-14.5f, 9}, -30, 5}, {hay, {13, 2}, 0, 3}, {hay, {14, 10}, 140, 3}},
             {{Standing(Cottage(PLASTER, TILES)), {14.5f, 8}, 35, 4.5f},

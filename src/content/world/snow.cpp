@@ -52,7 +52,11 @@ MeshPtr Snowman() {
 
 MeshPtr Igloo() {
     MeshBuilder mesh;
-    mesh.Faceted().Paint(Rgb(0xE2F3FF)).At({0, -0.1f, 0}).Dome(2.5f, 10, 4).Rod({0, 0.2f, 0}, {0, 0.2f, -3.2f}, 1.2f, 1.2f, 10);
+    mesh.Faceted()
+        .Paint(Rgb(0xE2F3FF))
+        .At({0, -0.1f, 0})
+        .Dome(2.5f, 10, 4)
+        .Rod({0, 0.2f, 0}, {0, 0.2f, -3.2f}, 1.2f, 1.2f, 10);
     return mesh.Paint(IRON).Rod({0, 0.2f, -3}, {0, 0.2f, -3.23f}, 0.85f, 0.85f, 10).Build();
 }
 
@@ -91,7 +95,10 @@ Theme Make() {
         .m_sky = Rgb(0xBFDDF5),
         .m_horizon = Rgb(0xE6F1FB),
         .m_patches = {Rgb(0xF8FBFE), Rgb(0xE2EDF8)},
-        .m_tufts = {drift, drift, {Pebbles(), {SLATE, ICE}}, {GrassTuft(), {Rgb(0x7FB7A4)}},
+        .m_tufts = {drift,
+                    drift,
+                    {Pebbles(), {SLATE, ICE}},
+                    {GrassTuft(), {Rgb(0x7FB7A4)}},
                     {MeshBuilder().Scaled(0.22f).Add(*ice).Build(), {ICE}}},
         .m_border = Bank(),
         .m_props = {pine, pine, pine, pine, {ice, {ICE, Rgb(0xC6EEFB)}}, {Boulder(), {SLATE}}},

@@ -60,7 +60,8 @@ void BulletWorld::Moved(BulletBody& body) {
     body.activate();
 }
 
-bool BulletWorld::Penetrate(const BulletShape& a, const Transform& poseA, const BulletShape& b, const Transform& poseB) {
+bool BulletWorld::Penetrate(const BulletShape& a, const Transform& poseA, const BulletShape& b,
+                            const Transform& poseB) {
     btCollisionObject first, second;
     first.setCollisionShape(&a.Get());
     first.setWorldTransform(ToBullet(poseA));

@@ -83,7 +83,8 @@ public:
         touch(low);
         touch(high);
         // With its ends over different faces, its middle may lie on the edge between them.
-        if (low.m_normal != high.m_normal) touch(NearestOnBox(NearestOnSegment(centre - arm, centre + arm, half), half));
+        if (low.m_normal != high.m_normal)
+            touch(NearestOnBox(NearestOnSegment(centre - arm, centre + arm, half), half));
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,

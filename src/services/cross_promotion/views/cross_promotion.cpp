@@ -1,5 +1,7 @@
 #include "services/cross_promotion/views/cross_promotion.h"
 
+#include <algorithm>
+
 #include "core/events/ad_events.h"
 #include "core/facade/vexlin.h"
 #include "engine/scene/time.h"
