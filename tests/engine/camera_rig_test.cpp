@@ -60,6 +60,15 @@ TEST_F(Rig, FramingMovesOnlyAsFarAsItsGroupNeedsOnAnyScreen) {
     }
 }
 
+TEST_F(Rig, ACameraSwingsOverItsTargetAndClosesInNoNearerThanItsLimit) {
+    VirtualCamera& camera = Follower({0, 0, -20});
+    camera.m_swing = [] { return 30.0f; };
+    camera.m_framing = CameraFraming{.m_group = [] { return std::vector{Vec3(0)}; }, .m_closeInTo = 8};
+    m_rig.Show(camera);
+    Frames();
+    EXPECT_LT(DistanceTo({0, 4, -std::sqrt(48.0f)}), 1e-3f);
+}
+
 TEST_F(Rig, ATimelineRidesItsDollyAndLeavesItsLastCameraLive) {
     auto& path = CreateObject("Path").Add<DollyPath>();
     path.m_waypoints = {{0, 5, 0}, {0, 5, -30}};

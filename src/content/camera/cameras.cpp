@@ -108,7 +108,7 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     approach.m_aimsLike = upgrade;
     approach.m_screenHeight = upgrade.m_screenHeight = 0.5f;
 
-    VirtualCamera& battle = AddCamera(root, "BattleCamera", 50, FIRST_STAGE + Vec3(2.6f, 8.2f, -12));
+    VirtualCamera& battle = AddCamera(root, "BattleCamera", 50, FIRST_STAGE + Vec3(2.1f, 6.7f, -9.8f));
     battle.m_lookAt = controller.m_centreBattleTransform;
     battle.m_lookOffset = engine::UP * 0.6f;
     battle.m_screenHeight = 0.46f;
@@ -124,7 +124,7 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
 
     VirtualCamera& preview = AddFollower(root, "ArmyPreviewCamera", 52, controller.m_armyPreviewNormalOffset, 1);
     preview.m_screenHeight = 0.4f;
-    preview.m_framing = CameraFraming{[] { return Army(TeamsManager::ENEMY_TEAM_ID); }, {0.04f, 0.2f}, {0.96f, 0.8f}};
+    preview.m_framing = CameraFraming{[] { return Army(TeamsManager::ENEMY_TEAM_ID); }, {0.1f, 0.2f}, {0.9f, 0.8f}};
 
     return {castle, king, idle, approach, battle, zoom, preview, upgrade};
 }
@@ -207,7 +207,7 @@ void AddCastleEnd(Castle& castle) {
     panic.m_lookAt = castle.m_kingSpawnTransform;
 
     // The king is made after his castle, so this camera finds him as a group of one.
-    VirtualCamera& fall = AddFollower(root, "FallCamera", 56, {7, 2.5f, -18}, 4.6f);
+    VirtualCamera& fall = AddFollower(root, "FallCamera", 56, {5, 1.8f, -15}, 4.2f);
     fall.m_lookAt = root;
     const auto king = [&castle] {
         const Vec3 hips = castle.CastleKing()->m_ragdollHips->Owner().Position();

@@ -55,7 +55,7 @@ void CoinCounter(Object& parent) {
     Fill(pill, palette::Faded(palette::INK, 0.62f));
     Coin(pill, {Vec2(96), {22, 0}, anchor::LEFT});
     auto& widget = pill.Add<CoinWidget>();
-    widget.m_currentMoney = Label(pill, "", {{146, 70}, {30, 0}}, 56, palette::WHITE);
+    widget.m_currentMoney = Label(pill, "", {{136, 70}, {31, 0}}, 56, palette::WHITE);
 }
 
 Object& WeaponIcons(Object& parent, const Box& box) {

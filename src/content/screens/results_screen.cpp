@@ -45,7 +45,7 @@ MotionState AddOutcome(Object& content, const Outcome& outcome) {
         Rays(part, {Vec2(1100), {0, -40}}, palette::Faded(engine::Rgb(0xFFE27A), 0.55f));
         Confetti(part, {{1300, 1100}, {0, 520}}, outcome.m_confetti, 2.6f);
     }
-    PopIn(*Ribbon(part, outcome.m_titleKey, {{1000, 200}, {0, 570}}, outcome.m_colour).Owner().Parent());
+    PopIn(*Ribbon(part, outcome.m_titleKey, {{950, 190}, {0, 570}}, outcome.m_colour).Owner().Parent());
     part.SetActive(false);
 
     return {outcome.m_state, Clip(INTRO_SECONDS)

@@ -103,8 +103,9 @@ void BuildRatePopUp(Object& root) {
     Object& stars = Row(frame.m_panel, "Stars", {{PANEL_CONTENT_WIDTH, 170}}, 0);
     for (int number = 1; number <= STAR_COUNT; ++number) AddStar(stars, popUp, number);
 
-    // The slot stays, so that the stars do not move under the finger when the button comes.
+    // The slot stays, so that the stars do not move under the finger when the button comes to cover the hint.
     Object& slot = Node(frame.m_panel, "Action", WIDE_BUTTON);
+    Label(slot, "RatingWidget.Hint", {{480, 70}}, 48, palette::FAINT_INK);
     const ButtonWidget confirm = PrimaryButton(slot, "RateButton", "").OnPress(popUp, &RatePopUp::OnConfirmPressed);
     PopIn(confirm.m_root);
     popUp.m_button = confirm.m_root;

@@ -95,7 +95,7 @@ ui::Text& Ribbon(Object& parent, const std::string& key, const Box& box, Colour 
     Object& ribbon = Node(parent, "Ribbon", box);
     ribbon.Add<RibbonShape>().m_colour = colour;
     const Vec2 size = box.m_size;
-    auto& text = Heading(ribbon, key, {{size.x - size.y * 1.3f, size.y}}, size.y * 0.56f);
+    auto& text = Heading(ribbon, key, {{size.x - size.y * 1.45f, size.y}}, size.y * 0.56f);
     text.m_outlineColour = palette::Shade(colour, 0.42f);
     return text;
 }

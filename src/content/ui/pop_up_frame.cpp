@@ -38,7 +38,7 @@ PopUpFrame Frame(Object& root, const std::string& titleKey, engine::Colour ribbo
     layout.m_paddingBottom = 60;
     Raise(panel, palette::PANEL, 64);
 
-    auto& title = Ribbon(panel, titleKey, {{740, 136}, {0, 4}, anchor::TOP}, ribbon);
+    auto& title = Ribbon(panel, titleKey, {{800, 136}, {0, 4}, anchor::TOP}, ribbon);
     Object& band = *title.Owner().Parent();
     band.Add<engine::ui::IgnoreLayout>();
     // Tails would cut slivers out of the panel's corners.

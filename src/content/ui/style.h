@@ -16,7 +16,7 @@ inline const engine::Colour SLATE = engine::Rgb(0x66759E);
 /// A well sunk into a panel.
 inline const engine::Colour WELL = engine::Rgb(0xF1EADA);
 /// Lies over the scene, behind a pop-up or the results.
-inline const engine::Colour DIMMER = engine::Rgb(0x151C4D, 0.74f);
+inline const engine::Colour DIMMER = engine::Rgb(0x18226B, 0.74f);
 /// Small print.
 inline const engine::Colour FAINT_INK = engine::Rgb(0x6C7388);
 
