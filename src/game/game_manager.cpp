@@ -60,7 +60,8 @@ void TrySendOfflineEarningsPushNotification() {
 
     const int64_t maxTimeAway = settings->upgrades->offlineUpgradeSettings->maxTimeAway;
     const float rate = UpgradeManager::Instance()->GetValue(UpgradeNames::OFFLINE_EARNINGS);
-    const auto amount = economy::Truncate<int64_t>(rate * static_cast<float>(maxTimeAway / VXCore::TimeUtils::MINUTE));
+    const int64_t minutes = maxTimeAway / VXCore::TimeUtils::MINUTE;
+    const auto amount = economy::Truncate<int64_t>(rate * static_cast<float>(minutes));
     const auto& info = *pushes->maxOfflineEarnings;
     SetPush(info, maxTimeAway, Vexlin::GetLocalisedText(info.message, amount), {});
 }

@@ -61,7 +61,7 @@ void Arena::SpawnArmies() {
     platform::Rng() = platform::Random(m_settings.m_seed);
     const auto ours = Army(m_settings.m_army, m_settings), theirs = Army(m_settings.m_enemies, m_settings);
     // The agents choose their mesh detail by the size of the fight, which they take from the save and the stage.
-    const int others = std::ssize(ours) + std::ssize(theirs) - ProjectUpgradeManager::GetArmyNumber();
+    const int others = static_cast<int>(ours.size() + theirs.size()) - ProjectUpgradeManager::GetArmyNumber();
     LevelManager::Instance()->GetChunkData(0)->AssignUnits(ChunkData::Units(std::max(0, others)));
 
     TeamsManager& teams = *TeamsManager::Instance();

@@ -16,6 +16,9 @@ namespace {
 constexpr float FIRST_CHARGING_SPEED = 2;
 constexpr float MELEE_CHARGING_SPEED = 1.4f;
 
+// Seconds
+constexpr float SEARCH_PATIENCE = 5;
+
 // Metres
 constexpr float HIT_DISTANCE = 0.8f;
 constexpr float ATTAK_JUMP_DISTANCE_FIRST = 4;
@@ -52,7 +55,8 @@ constexpr float FIRST_HIT_ZOOM = 10;
 
 void FlockAIController::UpdateSearch() {
     if (StateTime() <= 0) return;
-    if (!IHaveAnEnemy()) ChooseNearestEnemy(m_battleRadius);
+    // Survivors that stay out of each other's sight would leave the fight without an end.
+    if (!IHaveAnEnemy()) ChooseNearestEnemy(StateTime() > SEARCH_PATIENCE ? INFINITY : m_battleRadius);
     if (IHaveAnEnemy()) {
         m_stateMachine.SetState(TURN);
     } else if (TeamsManager::Instance()->TeamLivingCount(m_pawn->OtherTeam()) > 0) {

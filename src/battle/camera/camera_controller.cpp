@@ -138,7 +138,8 @@ engine::Routine CameraController::UpdateIdleCamPos(Vec3 base) {
     if (!army) co_return;
     // From the base, not from the camera: a new level finds that far beyond the army, at the last level's end.
     const Vec3 away = engine::Normalised(base - army->Position());
-    const Vec3 target = base + away * static_cast<float>(ProjectUpgradeManager::GetArmyNumber() / 2);
+    const int pairs = ProjectUpgradeManager::GetArmyNumber() / 2;
+    const Vec3 target = base + away * static_cast<float>(pairs);
     const Vec3 start = m_idleCameraData->CameraTransform->Local().m_position;
     for (float timer = 0; timer < IDLE_WIDENING_TIME;) {
         timer += engine::Time().m_delta;

@@ -28,7 +28,7 @@ Routine BlendProperty(Target transform, void (Object::*set)(Vec3), Vec3 start, V
     const auto changed = [=](Vec3 value) {
         if (transform) (*transform.*set)(value);
     };
-    const auto finished = [=](Vec3 value) {
+    const auto finished = [=, callBack = std::move(callBack)](Vec3 value) {
         changed(value);
         if (transform && callBack) callBack();
     };

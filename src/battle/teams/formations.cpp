@@ -15,7 +15,8 @@ constexpr float DOUBLE_COLUMN_X = 3;
 
 /// 0, 1, -1, 2, -2 ...
 float Alternate(int index) {
-    return static_cast<float>((index + 1) / 2 * (index % 2 ? 1 : -1));
+    const int away = (index + 1) / 2;
+    return static_cast<float>(index % 2 ? away : -away);
 }
 
 Vec2 PositionArrowMember(const FormationLayout& layout, int member, int) {
@@ -73,7 +74,8 @@ Vec2 PositionInverseWedgeMember(const FormationLayout& layout, int member, int s
 }
 
 Vec2 PositionDoubleVerticalMember(const FormationLayout& layout, int member, int) {
-    return {member % 2 ? -DOUBLE_COLUMN_X : DOUBLE_COLUMN_X, -CLOSE_ORDER * layout.m_formationPitch * (member / 2)};
+    const int row = member / 2;
+    return {member % 2 ? -DOUBLE_COLUMN_X : DOUBLE_COLUMN_X, -CLOSE_ORDER * layout.m_formationPitch * row};
 }
 
 struct Formation {

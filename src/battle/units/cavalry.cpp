@@ -85,7 +85,9 @@ void Cavalry::UpdateCharge() {
     m_horseSpeed = glm::clamp(m_horseSpeed + Time().m_delta * ACCELERATION_RATE, 0.0f, m_desiredHorseSpeed);
     Gallop(m_horseSpeed);
     const Vec3 stage = LevelManager::Instance()->GetPositionOfStage(GameProgressManager::CurrentStage());
-    if (std::abs(Owner().Position().z - (stage.z + m_direction * CHARGE_Z_OFFSET)) < CHARGE_END_TOLERANCE) {
+    // A long frame can carry the horse right past its mark.
+    const float toGo = CHARGE_Z_OFFSET + (stage.z - Owner().Position().z) * m_direction;
+    if (toGo < CHARGE_END_TOLERANCE) {
         m_stateMachine.SetState(BehaviourState::DISSEMBARK);
     }
 }

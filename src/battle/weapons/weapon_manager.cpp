@@ -17,7 +17,7 @@ using VXGameSettings::PlayerLevel;
 PlayerLevel RecordOf(int level) {
     const auto settings = Vexlin::GetGameSettings();
     if (settings && !settings->playerLevels.empty()) {
-        return settings->playerLevels[std::clamp<int>(level, 0, settings->playerLevels.size() - 1)];
+        return settings->playerLevels[std::clamp(level, 0, static_cast<int>(settings->playerLevels.size()) - 1)];
     }
     PlayerLevel unarmed;
     unarmed.health = unarmed.power = 1;

@@ -52,7 +52,7 @@ std::vector<Vec3> Clash() {
     if (points.size() <= CROWD * POINTS_PER_AGENT) return points;
     std::ranges::sort(points, {}, [](const Vec3& point) { return point.x; });
     const auto stragglers = static_cast<size_t>(points.size() * STRAGGLER_SHARE);
-    const float left = points[stragglers].x, right = points.rbegin()[stragglers].x;
+    const float left = points[stragglers].x, right = points[points.size() - 1 - stragglers].x;
     for (Vec3& point : points) point.x = std::clamp(point.x, left, right);
     return points;
 }

@@ -10,9 +10,9 @@ using namespace engine;
 
 MeshPtr StarMesh() {
     constexpr int CORNERS = 10;
-    std::vector<Vec2> outline;
+    std::vector<Vec2> outline(CORNERS);
     for (int i = 0; i < CORNERS; ++i)
-        outline.emplace_back(Euler(0, 0, 360.0f * i / CORNERS) * UP * (i % 2 ? 0.24f : 0.5f));
+        outline[i] = Vec2(Euler(0, 0, 360.0f * i / CORNERS) * UP * (i % 2 ? 0.24f : 0.5f));
     return MeshBuilder().Extrude(outline, 0.18f).Build();
 }
 

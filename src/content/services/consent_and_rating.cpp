@@ -1,5 +1,7 @@
 #include "content/services/consent_and_rating.h"
 
+#include <fmt/format.h>
+
 #include "content/ui/widgets.h"
 #include "services/consent/pop_up_gdpr.h"
 #include "services/rating/rate_pop_up.h"

@@ -1,5 +1,8 @@
 #include "core/debug/debugger.h"
 
+#include <fmt/format.h>
+#include <set>
+
 #include "core/json/text.h"
 #include "engine/scene/per_run.h"
 

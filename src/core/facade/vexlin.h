@@ -108,8 +108,9 @@ public:
     // Pop-ups and the connection
 
     static void ShowRateUs() { Services().Rating().TryShowRatingPopUp(); }
-    static void ShowPopUpInfo(engine::Action closedCallback = {}, std::optional<std::string> overrideBodyText = {}) {
-        Core().ShowPopUpInfo(std::move(closedCallback), std::move(overrideBodyText));
+    static void ShowPopUpInfo(engine::Action closedCallback = {},
+                              const std::optional<std::string>& overrideBodyText = {}) {
+        Core().ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
     }
     static bool CheckCanPlay(engine::Action closeCallback = {}) {
         return Core().CheckForConnectionToPlay(std::move(closeCallback));

@@ -1,5 +1,7 @@
 #include "core/images/web_image.h"
 
+#include <set>
+
 #include "core/behaviour/routine_runner.h"
 #include "core/facade/keystone.h"
 #include "core/utils/time_utils.h"

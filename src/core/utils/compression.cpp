@@ -1,5 +1,7 @@
 #include "core/utils/compression.h"
 
+#include <array>
+
 #define ZLIB_CONST
 #include <zlib.h>
 

@@ -1,5 +1,7 @@
 #include "core/utils/crypto.h"
 
+#include <array>
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>

@@ -15,4 +15,10 @@ constexpr int64_t MS_IN_DAYS = DAY;
 int64_t GetEpochTimeMills();
 int64_t GetEpochTimeSeconds();
 
+/// For settings that are sent in milliseconds and used in seconds; the fraction is dropped.
+constexpr float WholeSeconds(int64_t millis) {
+    const int64_t seconds = millis / SECOND;
+    return static_cast<float>(seconds);
+}
+
 } // namespace VXCore::TimeUtils

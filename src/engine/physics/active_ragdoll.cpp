@@ -75,7 +75,7 @@ void ActiveRagdoll::ChooseParts() {
 void ActiveRagdoll::Simulate(Simulated simulated) {
     if (std::exchange(m_simulated, simulated) == simulated) return;
     m_bonesRead = false;
-    for (size_t i = 0; i < m_parts.size(); ++i) {
+    for (int i = 0; i < std::ssize(m_parts); ++i) {
         const bool wanted = simulated >= (m_muscles[i].m_limb ? Simulated::EVERYTHING : Simulated::TRUNK);
         if (wanted != m_parts[i].m_simulated) wanted ? Enter(i) : Leave(i);
     }
@@ -123,7 +123,7 @@ void ActiveRagdoll::AfterSteps(float ahead) {
 
 void ActiveRagdoll::OnLateFrame() {
     if (m_resting) return;
-    for (size_t i = 0; i < m_parts.size(); ++i) PlacePart(i);
+    for (int i = 0; i < std::ssize(m_parts); ++i) PlacePart(i);
 }
 
 // Only the hips take their position from physics, so a strained joint never shows as a gap.

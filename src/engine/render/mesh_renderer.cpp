@@ -12,7 +12,7 @@ MeshPtr Textured(const Mesh& plain, const Bitmap& texture, Vec2 offset) {
     for (Mesh::Vertex& vertex : mesh->m_vertices) {
         const Vec2 uv = glm::fract(Vec2(vertex.m_position.x, vertex.m_position.z) + offset);
         const glm::ivec2 at = glm::ivec2(uv * Vec2(size)) % size;
-        const uint8_t* pixel = &texture.m_pixels[(at.y * size.x + at.x) * 4];
+        const uint8_t* pixel = &texture.m_pixels[static_cast<size_t>(at.y * size.x + at.x) * 4];
         vertex.m_colour *= Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
     }
     return mesh;

@@ -101,7 +101,7 @@ void FormationManager::FormationChanged() {
 
 std::string FormationManager::GetFormationFromIndex(int index) const {
     if (m_formationClientIDs.empty()) return CosmeticManager::Instance()->GetClientIDOfCurrentCosmetic();
-    return m_formationClientIDs[std::clamp<int>(index, 0, m_formationClientIDs.size() - 1)];
+    return m_formationClientIDs[std::clamp(index, 0, static_cast<int>(m_formationClientIDs.size()) - 1)];
 }
 
 int FormationManager::SelectedIndex() const {

@@ -52,15 +52,16 @@ void LevelManager::GenerateNextLevel(int levelToLoad, engine::Action callback) {
     }
 
     m_activeLevel = GetDataForLevel(*index);
-    DestroyLastLevel(engine::WhileAlive(*this, [this, index = *index, build = ++m_build, callback] {
-        if (build != m_build) return;
-        if (GameProgressManager::CurrentStage() >= GetLevelChunkCount()) {
-            GameProgressManager::Instance()->OverrideStage(0);
-        }
-        m_lastLoadedLevel = index;
-        GenerateChunks(index);
-        if (callback) callback();
-    }));
+    DestroyLastLevel(
+        engine::WhileAlive(*this, [this, index = *index, build = ++m_build, callback = std::move(callback)] {
+            if (build != m_build) return;
+            if (GameProgressManager::CurrentStage() >= GetLevelChunkCount()) {
+                GameProgressManager::Instance()->OverrideStage(0);
+            }
+            m_lastLoadedLevel = index;
+            GenerateChunks(index);
+            if (callback) callback();
+        }));
 }
 
 void LevelManager::LoadAlternativeLevel(int level) {

@@ -115,7 +115,7 @@ int LevelManager::GetLevelChunkCount() const {
 
 ChunkData* LevelManager::GetChunkData(int chunkIndex) const {
     if (m_orderedActiveChunks.empty()) return nullptr;
-    return m_orderedActiveChunks[std::clamp<int>(chunkIndex, 0, m_orderedActiveChunks.size() - 1)].Get();
+    return m_orderedActiveChunks[std::clamp(chunkIndex, 0, static_cast<int>(m_orderedActiveChunks.size()) - 1)].Get();
 }
 
 engine::Vec3 LevelManager::GetPositionOfStage(int chunkIndex) const {

@@ -127,8 +127,7 @@ engine::Routine PopUpPrizeBox::ChestsToFinishOpening() {
 }
 
 engine::Routine PopUpPrizeBox::OfferMoreKeys() {
-    const auto delay =
-        static_cast<float>(PrizeManager::Settings()->timeBeforeNoThanksAppears / VXCore::TimeUtils::SECOND);
+    const auto delay = VXCore::TimeUtils::WholeSeconds(PrizeManager::Settings()->timeBeforeNoThanksAppears);
     co_await ChestsToFinishOpening();
     m_moreKeys->SetActive(true);
     m_moreKeysAnim->PlayAnimation(ANIM_DOUBLEBUTTON_INTRO);

@@ -5,6 +5,7 @@
 #include "battle/gameplay_events.h"
 #include "core/audio/audio_sound_list.h"
 #include "core/facade/vexlin.h"
+#include "core/utils/time_utils.h"
 #include "engine/ui/canvas.h"
 #include "game/game_manager.h"
 #include "game/hooks/ad_locations.h"
@@ -28,12 +29,11 @@ using ButtonType = LevelCompleteScreen::ButtonType;
 
 engine::PerRun<Status> s_statusOfLastGame(Status::PIP_FAIL);
 
-/// Only whole seconds count.
 float ClaimDelaySeconds(const VXGameSettings::GameplaySettings& settings, Status status) {
     const int64_t millis = status == Status::PIP_FAIL  ? settings.timeBeforeClaimAppearsLose
                            : status == Status::PIP_WIN ? settings.timeBeforeClaimAppearsWinBattle
                                                        : settings.timeBeforeClaimAppearsWinLevel;
-    return static_cast<float>(millis / 1000);
+    return VXCore::TimeUtils::WholeSeconds(millis);
 }
 
 /// Pays what a video adds to the coins paid at the press.
@@ -132,7 +132,7 @@ void LevelCompleteScreen::Choose(ButtonType type) {
 
 void LevelCompleteScreen::PlayKeyAnim(ButtonType then) {
     m_key = Key::ARRIVING;
-    const int index = std::clamp<int>(PrizeManager::GetKeyCount(), 0, m_keyCells.size() - 1);
+    const int index = std::clamp(PrizeManager::GetKeyCount(), 0, static_cast<int>(m_keyCells.size()) - 1);
     const auto land = [this, index, then] {
         m_keyCells[index]->PlayRewardedAnim(engine::WhileAlive(*this, [this, then] { GiveKey(then); }));
     };

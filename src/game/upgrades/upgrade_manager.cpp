@@ -59,8 +59,8 @@ void UpgradeManager::RegisterOfflineEarnings(const std::string& name, const Sett
                                              ButtonSettings buttonSettings, int defaultLevel) {
     RegisterOfflineEarnings(name, RulesFrom(settings), defaultLevel);
     m_offlineEarningsButtonSettings = std::move(buttonSettings);
-    m_minTimeAway = static_cast<float>(settings.minTimeAway / VXCore::TimeUtils::SECOND);
-    m_maxTimeAway = static_cast<float>(settings.maxTimeAway / VXCore::TimeUtils::SECOND);
+    m_minTimeAway = VXCore::TimeUtils::WholeSeconds(settings.minTimeAway);
+    m_maxTimeAway = VXCore::TimeUtils::WholeSeconds(settings.maxTimeAway);
 }
 
 void UpgradeManager::RegisterOfflineEarnings(const std::string& name, UpgradeData data, int defaultLevel) {

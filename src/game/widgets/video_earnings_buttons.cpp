@@ -3,6 +3,7 @@
 #include "core/audio/audio_sound_list.h"
 #include "core/events/ad_events.h"
 #include "core/facade/vexlin.h"
+#include "core/utils/time_utils.h"
 #include "game/save/game_buckets.h"
 
 namespace {
@@ -30,7 +31,7 @@ void VideoEarningsButtons::Config(int64_t amount, const VXGameSettings::VideoRew
 
     StopAllRoutines();
     // Only whole seconds of this delay count.
-    Run(OfferVideoAfter(static_cast<float>(settings.doubleTripleButtonDelayTime / 1000), forceTriple));
+    Run(OfferVideoAfter(VXCore::TimeUtils::WholeSeconds(settings.doubleTripleButtonDelayTime), forceTriple));
     Run(ShowCollectAfter(claimDelayOverrideSeconds > 0 ? claimDelayOverrideSeconds : settings.collectButtonDelayTime));
     m_collectButton.SetButtonText(Vexlin::GetLocalisedText("Generic.CollectButton", m_amount));
 }

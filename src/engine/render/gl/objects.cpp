@@ -44,8 +44,8 @@ void Program::Set(const char* uniform, const Mat4& value) const {
 void FloatAttribute(GLuint location, int count, size_t stride, size_t offset, bool perInstance) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
-    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), start);
     glVertexAttribDivisor(location, perInstance ? 1 : 0);
 }
 
