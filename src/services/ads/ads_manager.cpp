@@ -76,9 +76,11 @@ void AdsManager::DoOnApplicationPause(bool isPaused) {
 }
 
 void AdsManager::SetConsent(bool consented) {
-    Guard([&] {
+    // A provider that cannot take the answer ends the round quietly: the consent is asked again at every resume.
+    try {
         for (AdsProviderBase* provider : m_allProviders) provider->SetConsent(consented);
-    });
+    } catch (const std::exception&) {
+    }
 }
 
 void AdsManager::ConfigureAdsEnabled() {
