@@ -76,7 +76,8 @@ void ProductManager::GetProductsSuccess(VXServer::ResponseObjectHandler& answer)
         if (!product->requiresStoreReceipt) continue;
         auto& ids = product->productType == "subscription" ? subscriptions : product->consumable ? consumable : lasting;
         ids.push_back(product->code);
-        if (product->localizedPrice.empty() || product->price == PLACEHOLDER_PRICE) product->localizedPrice = "-";
+        const bool unpriced = static_cast<float>(product->price) == static_cast<float>(PLACEHOLDER_PRICE);
+        if (product->localizedPrice.empty() || unpriced) product->localizedPrice = "-";
     }
     // Before the store's products, whose arrival tells the rest of the game to look at what is owned.
     for (const json::Value& saved : m_productsToRestore) {
