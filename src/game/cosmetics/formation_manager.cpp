@@ -31,10 +31,11 @@ void FormationManager::Init() {
 }
 
 void FormationManager::GameSettingsReceived() {
+    const auto worldFormations = SortWorldFormations();
     m_formationClientIDs = CosmeticManager::SortCosmeticOrder();
     if (PrizeManager::IsEnabled()) return;
     m_formationClientIDs.clear();
-    for (const auto& formation : SortWorldFormations()) m_formationClientIDs.push_back(formation.formationClientID);
+    for (const auto& formation : worldFormations) m_formationClientIDs.push_back(formation.formationClientID);
 }
 
 void FormationManager::TryUnlockFirstFormation() {

@@ -64,6 +64,9 @@ TEST_F(Scores, ExperienceGainsOneLevelACallAndStopsAtTheLast) {
     manager.GiveXP(20);
     EXPECT_FLOAT_EQ(widget.m_progressImage->m_fillAmount, 10.0f / 150);
     EXPECT_EQ(widget.m_levelText->m_text, "Level 2 ");
+    manager.GiveXP(140);
+    manager.GiveXP(125);
+    EXPECT_FLOAT_EQ(manager.CurrentXPNormalized(), 125.0f / 250);
     for (int i = 0; i < 3; ++i) manager.GiveXP(INT32_MAX);
     EXPECT_THAT(rewards, ElementsAre(5, 9));
     EXPECT_EQ(manager.CurrentXPNormalized(), 1);

@@ -145,6 +145,15 @@ TEST_F(Splines, APatternStartsAtItsOffsetAndTurnsRoundAtEachEnd) {
     EXPECT_EQ(object.GetAllInChildren<LineRenderer>().size(), 3);
 }
 
+TEST_F(Splines, APatternMakesUpANegativeOffsetWithinItsFirstMovement) {
+    const Object& object = Instantiate([](Object& root) {
+        root.Add<Pattern>().m_timeOffset = -4;
+        AddSlide(root, 0, 2, 2);
+        AddSlide(root, 5, 6);
+    });
+    ExpectPath(object, {0.25f, 1.25f, 5.25f});
+}
+
 TEST_F(Splines, APatternThatTakesNoTimeStaysIdle) {
     for (const int movements : {0, 2}) {
         const Object& object = Instantiate([&](Object& root) {

@@ -24,10 +24,12 @@ bool Experience::GiveXP(int xp) {
 }
 
 float Experience::CurrentXPNormalized() const {
-    if (IsLastLevel()) return 1;
     const auto from = static_cast<float>(m_accumulativeXP ? TargetOf(m_level - 1) : 0);
     const float span = static_cast<float>(TargetOf(m_level)) - from;
-    return span > 0 ? (static_cast<float>(m_currentXP) - from) / span : 1;
+    if (span <= 0) return 1;
+    const float fraction = (static_cast<float>(m_currentXP) - from) / span;
+    // The last level gains nothing, so its XP may pass the target.
+    return IsLastLevel() ? std::min(fraction, 1.0f) : fraction;
 }
 
 void ExperienceManager::Init() {

@@ -30,7 +30,7 @@ public:
     int Level() const { return m_level; }
     int CurrentXP() const { return m_currentXP; }
     int MaxLevel() const { return static_cast<int>(m_xpData.levelData.size()); }
-    /// How full the bar is; at the last level it is always full.
+    /// How full the bar is; at the last level it fills up to its target and no further.
     float CurrentXPNormalized() const;
 
     ExpData m_xpData;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/kit/experience/experience.h"
 
@@ -22,7 +23,9 @@ void ExperienceWidget::Init() {
 }
 
 void ExperienceWidget::SetValue(float newValue, bool animate) {
-    const bool sameTarget = std::abs(newValue - m_value) <= 1e-6f * std::max(std::abs(newValue), std::abs(m_value));
+    const float gap = std::abs(newValue - m_value);
+    const bool sameTarget = gap <= 1e-6f * std::max(std::abs(newValue), std::abs(m_value)) ||
+                            gap < 8 * std::numeric_limits<float>::denorm_min();
     if (!animate || !sameTarget) m_followValue = animate ? m_value : newValue;
     m_value = newValue;
     m_progressImage->m_fillAmount = m_followValue;

@@ -126,8 +126,9 @@ void Pattern::Play() {
     for (const auto& movement : m_movements) cycle += std::max(movement->Duration(), 0.0f) * (m_pingpong ? 2.0f : 1.0f);
     if (cycle <= 0 || m_current < 0) return;
 
-    // Whole cycles are skipped at once, and then whole movements.
-    m_timeOffset = std::fmod(m_timeOffset, cycle);
+    // Whole cycles are skipped at once, and then whole movements. An offset below 0 is made up within the
+    // movement in hand, so it is left whole.
+    if (m_timeOffset > 0) m_timeOffset = std::fmod(m_timeOffset, cycle);
     while (true) {
         const float duration = std::max(m_movements[m_current]->Duration(), 0.0f);
         if (m_timeOffset >= 0 && m_timeOffset < duration) break;
