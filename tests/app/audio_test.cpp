@@ -2,7 +2,11 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/ad_events.h"
 #include "core/facade/vexlin.h"
+#include "core/ui/non_drawing_graphic.h"
 #include "engine/audio/audio_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,6 +93,31 @@ TEST_F(Audio, UnpausingAlwaysRestoresTheChannel) {
         EXPECT_TRUE(source.IsPlaying());
         EXPECT_EQ(source.m_volume, 1);
     }
+}
+
+TEST_F(Audio, APressClicksOnlyOnAControlThatIsNotExempt) {
+    Manager().SetMusicEnabled(false);
+    auto& canvas = engine::CreateObject("TopCanvas").Add<engine::ui::Canvas>();
+    canvas.m_sortOrder = 100;
+    engine::Object& blocker = canvas.Owner().AddChild("Blocker");
+    blocker.Add<VXCore::NonDrawingGraphic>();
+    engine::ui::RectOf(blocker).Stretch();
+    engine::Object& control = canvas.Owner().AddChild("Control");
+    control.Add<engine::ui::Button>();
+    engine::ui::RectOf(control).Place(engine::ui::anchor::CENTRE, {0, 0}, {200, 200});
+    const auto clicks = [&](const std::string& tag) {
+        control.m_tag = tag;
+        Peak(0.5);
+        Tap("Control");
+        return Peak(0.3) > 0.01f;
+    };
+
+    EXPECT_TRUE(clicks(""));
+    EXPECT_FALSE(clicks("DontTriggerAutoButtonSound"));
+    control.SetActive(false);
+    Peak(0.5);
+    m_game->Press({100, 100});
+    EXPECT_FALSE(Peak(0.3) > 0.01f);
 }
 
 } // namespace

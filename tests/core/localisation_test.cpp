@@ -18,7 +18,7 @@ protected:
     }
 
     void Write(const std::string& id, const std::string& content) {
-        platform::ReplaceFile(m_folder / ("Localisation_" + id + ".json"), content);
+        platform::ReplaceFile(m_folder / ("Localisation_" + id + ".txt"), content);
     }
     void WriteLanguage(const std::string& id, int version, const std::string& text) {
         Write(id, fmt::format(R"({{"locale": "{}", "version": {}, "text": {}}})", id, version, text));

@@ -163,8 +163,10 @@ TEST_F(UIAnimatorTest, CombinesTheAnimatedPositionWithTheStartingOne) {
         UIAnimator::UIAnimState m_state;
         float m_halfWay, m_end;
     };
-    const Case cases[]{
-        {{"Slide", true, false}, 1050, 1100}, {{"Slide", false, true}, 525, 100}, {{"Wait", true, false}, 1000, 1000}};
+    const Case cases[]{{{"Slide", true, false}, 1050, 1100},
+                       {{"Slide", false, true}, 525, 100},
+                       {{"Wait", true, false}, 1000, 1000},
+                       {{"Wait", false, true}, 1000, 1000}};
     for (const auto& [state, halfWay, end] : cases) {
         m_animator.m_animStates = {state};
         m_object.SetLocalPosition({1000, 0, 0});

@@ -13,9 +13,9 @@ class DeviceSettings {
 public:
     struct InstalledKeyboard {
         /// Such as "en-GB".
-        std::string m_languageID;
+        std::string languageID;
         /// The language's own name.
-        std::string m_languageDisplayName;
+        std::string languageDisplayName;
 
         bool operator==(const InstalledKeyboard&) const = default;
     };

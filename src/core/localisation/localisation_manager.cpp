@@ -19,7 +19,9 @@ bool IsPlainName(const std::string& languageID) {
 } // namespace
 
 void LocalisationManager::SetLanguage(const std::string& languageID) {
-    if (!TryLanguage(languageID) && !TryLanguage(languageID.substr(0, languageID.find('_')))) {
+    const size_t underscore = languageID.find('_');
+    const bool hasBase = underscore != std::string::npos && underscore > 0;
+    if (!TryLanguage(languageID) && !(hasBase && TryLanguage(languageID.substr(0, underscore)))) {
         m_currentLanguageID = DEFAULT_LANGUAGE_ID;
         if (!DoLanguageExist(DEFAULT_LANGUAGE_ID)) ReadLanguageFile(DEFAULT_LANGUAGE_ID);
     }

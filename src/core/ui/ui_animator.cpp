@@ -25,7 +25,8 @@ bool UIAnimator::PlayAnimation(std::string_view animationName, engine::Action on
     m_incomingUIAnimState = *state;
     m_animFinishedCallback = std::move(onFinished);
     m_startPosition = Owner().Local().m_position;
-    m_animatedPosition = engine::Vec3(0);
+    // Until the state writes a position of its own, the object stays where it is.
+    m_animatedPosition = state->isPositionRelative ? engine::Vec3(0) : m_startPosition;
     m_combinedPosition = m_startPosition;
     TakePositionFlags(*state);
     m_animator->Play(animationName, startTime);
