@@ -1,3 +1,8 @@
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -89,6 +94,42 @@ TEST(Events, ChangesDuringARaiseCountFromTheNextButTheDeadAreSkipped) {
     event.Raise(1);
     event.Raise(2);
     EXPECT_EQ(heard, "first leaver first late ");
+}
+
+TEST(Events, ATwiceSubscribedListenerIsHeardTwiceUntilItsLastIsTakenBack) {
+    Event<> event;
+    std::string heard;
+    const Tracked owner, stranger;
+    event.Subscribe(owner, [&] { heard += "a"; });
+    event.Subscribe(owner, [&] { heard += "b"; });
+    event.Raise();
+    event.Unsubscribe(stranger);
+    event.Raise();
+    event.Unsubscribe(owner);
+    event.Raise();
+    EXPECT_EQ(heard, "ababa");
+}
+
+TEST(Events, ListenersThatComeAndGoOnTwoThreadsAtOnceAreNeverLost) {
+    Event<> event;
+    std::atomic<int> heard = 0;
+    constexpr int EACH = 500;
+    std::array<std::vector<Subscription>, 2> kept;
+    std::array<Tracked, 2> leavers;
+    {
+        std::array<std::jthread, 2> threads;
+        for (size_t t = 0; t < threads.size(); ++t) {
+            threads[t] = std::jthread([&, t] {
+                for (int i = 0; i < EACH; ++i) {
+                    kept[t].push_back(event.Listen([&] { ++heard; }));
+                    event.Subscribe(leavers[t], [&] { heard += 1000; });
+                    event.Unsubscribe(leavers[t]);
+                }
+            });
+        }
+    }
+    event.Raise();
+    EXPECT_EQ(heard, 2 * EACH);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -36,7 +37,7 @@ auto WhileAlive(Owner& owner, Callback callback) {
 using Subscription = std::unique_ptr<Tracked>;
 
 /// Calls its listeners in the order that they subscribed. Changes made during a raise count from the next one,
-/// but a listener whose owner has died is never called.
+/// but a listener whose owner has died is never called. Listeners may come and go on any thread at once.
 template <class... Args>
 class Event {
 public:
@@ -44,9 +45,7 @@ public:
 
     /// Listens until `owner` is gone or unsubscribes.
     void Subscribe(const Tracked& owner, Handler handler) {
-        auto listeners = LiveListeners();
-        listeners->push_back({&owner, owner.Life(), std::move(handler)});
-        m_listeners = std::move(listeners);
+        Change([&](std::vector<Listener>& listeners) { listeners.push_back({&owner, owner.Life(), handler}); });
     }
 
     template <class Owner, class Class, class Result, class... Params>
@@ -63,15 +62,15 @@ public:
 
     /// Removes the listener that `owner` subscribed last.
     void Unsubscribe(const Tracked& owner) {
-        auto listeners = LiveListeners();
-        const auto found = std::find_if(listeners->rbegin(), listeners->rend(),
-                                        [&](const Listener& listener) { return listener.m_owner == &owner; });
-        if (found != listeners->rend()) listeners->erase(std::next(found).base());
-        m_listeners = std::move(listeners);
+        Change([&](std::vector<Listener>& listeners) {
+            const auto found = std::find_if(listeners.rbegin(), listeners.rend(),
+                                            [&](const Listener& listener) { return listener.m_owner == &owner; });
+            if (found != listeners.rend()) listeners.erase(std::next(found).base());
+        });
     }
 
     void Raise(Args... args) const {
-        const auto snapshot = m_listeners;
+        const auto snapshot = m_listeners.load();
         if (!snapshot) return;
         for (const Listener& listener : *snapshot) {
             if (!listener.m_life.expired()) listener.m_handler(args...);
@@ -85,17 +84,28 @@ private:
         Handler m_handler;
     };
 
-    std::shared_ptr<std::vector<Listener>> LiveListeners() const {
-        auto live = std::make_shared<std::vector<Listener>>();
-        if (m_listeners) {
-            for (const Listener& listener : *m_listeners) {
-                if (!listener.m_life.expired()) live->push_back(listener);
+    using Listeners = std::shared_ptr<const std::vector<Listener>>;
+
+    /// Publishes an edited copy of the live listeners. Should another thread publish first, the edit is made
+    /// again on what it published, so that neither change is lost.
+    template <class Edit>
+    void Change(const Edit& edit) {
+        Listeners current = m_listeners.load();
+        Listeners changed;
+        do {
+            auto live = std::make_shared<std::vector<Listener>>();
+            if (current) {
+                for (const Listener& listener : *current) {
+                    if (!listener.m_life.expired()) live->push_back(listener);
+                }
             }
-        }
-        return live;
+            edit(*live);
+            changed = std::move(live);
+        } while (!m_listeners.compare_exchange_weak(current, changed));
     }
 
-    std::shared_ptr<const std::vector<Listener>> m_listeners;
+    /// A published list never changes, so a raise can walk it while others subscribe.
+    std::atomic<Listeners> m_listeners;
 };
 
 } // namespace engine
