@@ -1,10 +1,12 @@
 #include "battle/agents/flock_agent_pawn.h"
+#include "battle/agents/flock_manager.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/castle/castle.h"
 #include "battle/castle/king.h"
 #include "battle/gameplay_events.h"
 #include "battle/teams/teams_manager.h"
 #include "game/levels/level_manager.h"
+#include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
 #include "support/play_test.h"
@@ -61,6 +63,29 @@ TEST_F(CameraPlay, SoldiersAreLargeEnoughToReadInAFightOfTenASide) {
         if (engine::Time().m_scale == 1 && second > 0) {
             EXPECT_GE(ExpectArmiesBetween(0, 1), 1 / 20.0f) << second;
         }
+    }
+}
+
+TEST_F(CameraPlay, TheBattleCameraStartsAMetreBackForEachAgentUpToFifteen) {
+    for (const auto& [army, capped] : {std::pair{2, false}, {30, true}}) {
+        StartAtHome();
+        GrowArmyTo(army);
+        m_game->Wait(1);
+        const CameraController& controller = *CameraController::Instance();
+        const auto& battle = controller.m_cameraDirector->GetData(CameraDirector::BATTLE_CAMERA);
+        const Vec3 zoomOffset = controller.m_zoomCamera->m_follow->m_offset;
+        int agents = 0;
+        for (const int team : {0, 1}) agents += std::ssize(FlockManager::Instance()->GetPawnsInTeam(team));
+        ASSERT_EQ(agents > 15, capped) << agents;
+
+        GameplayEvents::SendBattleStart();
+        const Vec3 nominal =
+            LevelManager::Instance()->GetPositionOfStage(GameProgressManager::CurrentStage()) + battle.CameraOffset;
+        const Vec3 back = battle.CameraTransform->Local().m_position - nominal;
+        EXPECT_NEAR(glm::length(back), std::min(agents, 15), 1e-3f) << agents;
+        EXPECT_NEAR(glm::dot(engine::Normalised(back), engine::Normalised(battle.CameraOffset)), 1, 1e-4f);
+        EXPECT_EQ(controller.m_zoomCamera->m_follow->m_offset,
+                  zoomOffset + engine::FORWARD * static_cast<float>(agents));
     }
 }
 
