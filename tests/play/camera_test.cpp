@@ -5,6 +5,8 @@
 #include "battle/castle/king.h"
 #include "battle/gameplay_events.h"
 #include "battle/teams/teams_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/audio_sound_list.h"
 #include "game/levels/level_manager.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
@@ -115,6 +117,30 @@ TEST_F(CameraPlay, AnInterruptedZoomStillReportsAndTimeReturnsToNormal) {
     m_game->Wait(2.5);
     EXPECT_EQ(engine::Time().m_scale, 1);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(CameraPlay, TheKingTauntsFromTheSecondStartOnAndOnlyAtTheFirstStage) {
+    const auto channel = [] {
+        return VXCore::Keystone::Instance().Audio().m_audioManager->GetAudioSourceForChannel(VXAudio::CHANNEL_SFX);
+    };
+    const auto taunted = [&] {
+        return std::ranges::any_of(Vexlin::Sounds().KingTauntsStart,
+                                   [&](const auto& taunt) { return taunt.audioClip == channel()->m_clip; });
+    };
+    StartAtHome();
+    EXPECT_FALSE(taunted()) << "the first start";
+    Quit();
+    StartAtHome();
+    EXPECT_TRUE(taunted());
+
+    channel()->m_clip = nullptr;
+    GameProgressManager::Instance()->OverrideStage(1);
+    bool built = false;
+    const auto listener = LevelManager::LevelInitialised.Listen([&](const auto&) { built = true; });
+    LevelManager::Instance()->GenerateNextLevel();
+    ASSERT_TRUE(m_game->RunUntil([&] { return built; }));
+    m_game->Wait(1);
+    EXPECT_FALSE(taunted()) << "a later stage";
 }
 
 TEST_F(CameraPlay, TheKingPanicsThenLandsInFrontOfHisGateInViewAtAnyFrameRate) {
