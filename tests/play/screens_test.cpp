@@ -147,6 +147,8 @@ TEST_F(ScreensTest, TheRowOfPipsCompletesOnTheLastStageOnly) {
         GameProgressManager::Instance()->OverrideStage(stage);
         GameManager::Instance()->ShowGameScreen(false);
         m_game->Step();
+        GameplayEvents::SendRoundOver(false);
+        EXPECT_EQ(Pips(), std::string(stage, 'x') + ">" + std::string(stages - stage - 1, '.')) << "after a loss";
         GameplayEvents::SendRoundOver(true);
         EXPECT_EQ(Pips(), std::string(stage, 'x') + (stage == stages - 1 ? "x" : ">."));
     }
