@@ -1,8 +1,13 @@
+#include <limits>
 #include <set>
 
+#include "battle/props/death_icon_displayer.h"
 #include "battle/props/detach_child.h"
 #include "battle/props/play_random_idle_anims.h"
+#include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -39,6 +44,28 @@ TEST_F(PropsTest, ADetachedChildStaysPutButEndsWithItsOwner) {
     owner.Destroy();
     Frames(2);
     EXPECT_FALSE(child);
+}
+
+TEST_F(PropsTest, ADeathIconFollowsItsTargetAndLeavesTheScreenWhenItIsBehindTheCamera) {
+    CreateObject("Camera").Add<Camera>();
+    Object& canvas = CreateObject("Canvas");
+    canvas.Add<ui::Canvas>();
+    Object& target = CreateObject("Target");
+    target.SetPosition(FORWARD * 10.0f);
+    Object& icon = canvas.AddChild("Icon");
+    auto& displayer = icon.Add<DeathIconDisplayer>();
+    displayer.m_image = icon.Add<ui::Image>();
+    Frames();
+
+    displayer.Init(target, true, Colour(1), {}, true);
+    EXPECT_EQ(ui::RectOf(icon).m_position, Vec2(0)) << "straight ahead is the middle of the canvas";
+    target.SetPosition(target.Position() + RIGHT + UP);
+    Frames();
+    EXPECT_GT(ui::RectOf(icon).m_position.x, 0);
+    EXPECT_GT(ui::RectOf(icon).m_position.y, 0);
+    target.SetPosition(-FORWARD * 10.0f);
+    Frames();
+    EXPECT_EQ(ui::RectOf(icon).m_position, Vec2(std::numeric_limits<float>::max()));
 }
 
 } // namespace

@@ -112,6 +112,15 @@ TEST_F(CavalryTest, TramplesOnlyEnemiesThenDropsItsRiderAndLeaves) {
     EXPECT_LT(m_rider->GetPosition().y, 0.3f);
 }
 
+TEST_F(CavalryTest, TheEnemysHorseDropsItsRiderTenShortOfTheCentreOnItsWay) {
+    const Ref<FlockAgentPawn> rider = FlockManager::Instance()->GetCavalry(1, 0)->RiderPawn();
+    while (rider->IsInvincible()) {
+        ASSERT_LT(m_arena.Seconds(), 5);
+        m_arena.Step();
+    }
+    EXPECT_NEAR(rider->GetPosition().z, rider->BattleCentrePos().z - Cavalry::CHARGE_Z_OFFSET, 1);
+}
+
 TEST_F(CavalryTest, ARiderWhoIsKnockedOffGetsUpAgain) {
     m_arena.Wait(0.3);
     m_rider->Owner().Get<FlockAIController>()->KnockDown();

@@ -1,10 +1,14 @@
 #include "battle/agents/flock_agent_pawn.h"
+#include "battle/agents/flock_manager.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/castle/castle.h"
 #include "battle/castle/king.h"
 #include "battle/gameplay_events.h"
 #include "battle/teams/teams_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/audio_sound_list.h"
 #include "game/levels/level_manager.h"
+#include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
 #include "support/play_test.h"
@@ -64,6 +68,29 @@ TEST_F(CameraPlay, SoldiersAreLargeEnoughToReadInAFightOfTenASide) {
     }
 }
 
+TEST_F(CameraPlay, TheBattleCameraStartsAMetreBackForEachAgentUpToFifteen) {
+    for (const auto& [army, capped] : {std::pair{2, false}, {30, true}}) {
+        StartAtHome();
+        GrowArmyTo(army);
+        m_game->Wait(1);
+        const CameraController& controller = *CameraController::Instance();
+        const auto& battle = controller.m_cameraDirector->GetData(CameraDirector::BATTLE_CAMERA);
+        const Vec3 zoomOffset = controller.m_zoomCamera->m_follow->m_offset;
+        int agents = 0;
+        for (const int team : {0, 1}) agents += std::ssize(FlockManager::Instance()->GetPawnsInTeam(team));
+        ASSERT_EQ(agents > 15, capped) << agents;
+
+        GameplayEvents::SendBattleStart();
+        const Vec3 nominal =
+            LevelManager::Instance()->GetPositionOfStage(GameProgressManager::CurrentStage()) + battle.CameraOffset;
+        const Vec3 back = battle.CameraTransform->Local().m_position - nominal;
+        EXPECT_NEAR(glm::length(back), std::min(agents, 15), 1e-3f) << agents;
+        EXPECT_NEAR(glm::dot(engine::Normalised(back), engine::Normalised(battle.CameraOffset)), 1, 1e-4f);
+        EXPECT_EQ(controller.m_zoomCamera->m_follow->m_offset,
+                  zoomOffset + engine::FORWARD * static_cast<float>(agents));
+    }
+}
+
 TEST_F(CameraPlay, TheIdleCameraBacksAwayFromTheArmyInALaterLevelToo) {
     StartAtHome();
     GrowArmyTo(12);
@@ -90,6 +117,30 @@ TEST_F(CameraPlay, AnInterruptedZoomStillReportsAndTimeReturnsToNormal) {
     m_game->Wait(2.5);
     EXPECT_EQ(engine::Time().m_scale, 1);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(CameraPlay, TheKingTauntsFromTheSecondStartOnAndOnlyAtTheFirstStage) {
+    const auto channel = [] {
+        return VXCore::Keystone::Instance().Audio().m_audioManager->GetAudioSourceForChannel(VXAudio::CHANNEL_SFX);
+    };
+    const auto taunted = [&] {
+        return std::ranges::any_of(Vexlin::Sounds().KingTauntsStart,
+                                   [&](const auto& taunt) { return taunt.audioClip == channel()->m_clip; });
+    };
+    StartAtHome();
+    EXPECT_FALSE(taunted()) << "the first start";
+    Quit();
+    StartAtHome();
+    EXPECT_TRUE(taunted());
+
+    channel()->m_clip = nullptr;
+    GameProgressManager::Instance()->OverrideStage(1);
+    bool built = false;
+    const auto listener = LevelManager::LevelInitialised.Listen([&](const auto&) { built = true; });
+    LevelManager::Instance()->GenerateNextLevel();
+    ASSERT_TRUE(m_game->RunUntil([&] { return built; }));
+    m_game->Wait(1);
+    EXPECT_FALSE(taunted()) << "a later stage";
 }
 
 TEST_F(CameraPlay, TheKingPanicsThenLandsInFrontOfHisGateInViewAtAnyFrameRate) {

@@ -62,6 +62,18 @@ TEST_F(CampaignTest, AWholeLevelLeadsToTheNextCastle) {
     EXPECT_EQ(Vexlin::GetInt(BucketGameplay::ENVIRONMENT_CASTLE_SEEN, -1, theme), 0);
 }
 
+TEST_F(CampaignTest, EachThemeTakesItsCastlesInTurnStartingFromTheFirst) {
+    StartAtHome();
+    const std::string theme = Levels().ActiveLevel()->background_theme_prefab_id;
+    // Each theme has two castles; an index that no castle has any more starts the turn again.
+    for (const auto& [seen, castle] : {std::pair{-1, "Castle0"}, {0, "Castle1"}, {1, "Castle0"}, {7, "Castle0"}}) {
+        Vexlin::SetInt(BucketGameplay::ENVIRONMENT_CASTLE_SEEN, seen, theme);
+        JumpToLevel(GetStanding().m_level);
+        EXPECT_EQ(Levels().GetActiveCastle()->Owner().m_name, castle) << seen;
+    }
+    EXPECT_EQ(Vexlin::GetInt(BucketGameplay::ENVIRONMENT_CASTLE_SEEN, -1, theme), 7) << "saved only once it is beaten";
+}
+
 TEST_F(CampaignTest, ALostFightPaysItsShareAndIsFoughtAgain) {
     StartAtHome();
     JumpToLevel(25);

@@ -1,7 +1,9 @@
 #include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
+#include "game/popups/offline_earnings_pop_up.h"
 #include "game/prizes/prize_manager.h"
 #include "game/progress/game_progress_manager.h"
+#include "game/progress/simple_bank.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/upgrade_manager.h"
 #include "support/play_test.h"
@@ -85,6 +87,19 @@ TEST_F(OfflineEarningsTest, OnlyTimeWithinTheLimitsPays) {
     ASSERT_TRUE(Offered()) << "a pop-up that was dismissed must not block the next";
     ReturnHome();
     EXPECT_EQ(Coins(), PayFor(Limits().maxTimeAway / 60000));
+}
+
+TEST_F(OfflineEarningsTest, WholeMinutesPayTheRateRoundedHalfToEven) {
+    for (const auto& [seconds, rate, paid] : {std::tuple{125, 2.5f, 4}, {125, 3.5f, 8}, {59, 10.0f, 0}}) {
+        const int64_t before = SimpleBank::Instance()->Money();
+        auto* popUp = VXCore::PopUpBase::ShowPopup<OfflineEarningsPopUp>(OfflineEarningsPopUp::TEMPLATE_NAME);
+        ASSERT_NE(popUp, nullptr);
+        popUp->Configure(seconds, rate, nullptr);
+        m_game->Until("CollectButton");
+        Tap("CollectButton");
+        m_game->RunUntil([] { return !Offered(); });
+        EXPECT_EQ(SimpleBank::Instance()->Money() - before, paid) << seconds << " s at " << rate;
+    }
 }
 
 class PrizeBoxTest : public PlayTest {

@@ -111,6 +111,21 @@ TEST_F(ScreensTest, AVideoPaysItsShareAfterTheScreenHasGone) {
     EXPECT_EQ(Coins(), 80);
 }
 
+TEST_F(ScreensTest, CollectWaitsTheClaimDelayInWholeSecondsOrElseTheButtonsOwnDelay) {
+    StartWith(10);
+    Settings().gameOverVideoRewardButton->collectButtonDelayTime = 3;
+    for (const auto& [millis, seconds] : {std::pair{int64_t{2999}, 2.0}, {int64_t{900}, 3.0}}) {
+        Settings().gameplaySettings->timeBeforeClaimAppearsWinBattle = millis;
+        GameManager::Instance()->ShowFightOverScreen(Status::PIP_WIN);
+        m_game->Until("LevelCompleteScreen");
+        const double shown = engine::Time().m_now;
+        m_game->Until("CollectButton");
+        EXPECT_NEAR(engine::Time().m_now - shown, seconds, 0.25) << millis;
+        Tap("CollectButton");
+        m_game->Until("StartScreen");
+    }
+}
+
 TEST_F(ScreensTest, TripleIsOfferedAfterDoubleHasBeenPassedOver) {
     StartWith(10);
     Settings().gameOverVideoRewardButton->ignoreDoubleTargetShowTriple = 2;
@@ -132,6 +147,8 @@ TEST_F(ScreensTest, TheRowOfPipsCompletesOnTheLastStageOnly) {
         GameProgressManager::Instance()->OverrideStage(stage);
         GameManager::Instance()->ShowGameScreen(false);
         m_game->Step();
+        GameplayEvents::SendRoundOver(false);
+        EXPECT_EQ(Pips(), std::string(stage, 'x') + ">" + std::string(stages - stage - 1, '.')) << "after a loss";
         GameplayEvents::SendRoundOver(true);
         EXPECT_EQ(Pips(), std::string(stage, 'x') + (stage == stages - 1 ? "x" : ">."));
     }

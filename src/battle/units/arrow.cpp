@@ -28,6 +28,7 @@ void Arrow::MoveToTarget(FlockAgentPawn& archer, FlockAgentPawn& target, bool wi
     m_moveRoutine = Run(Fly(willHit));
 }
 
+// Halfway along the ground and raised by half the range, so that an arc is the same wherever its stage lies.
 Vec3 Arrow::ControlPoint(Vec3 start, Vec3 end) const {
     const float range = glm::distance(m_archer->Owner().Position(), m_target->Owner().Position());
     return Flat(start + end) / 2.0f + UP * glm::clamp(range / 2, ARROW_MIN_HEIGHT, ARROW_MAX_HEIGHT);

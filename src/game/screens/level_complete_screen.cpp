@@ -124,10 +124,18 @@ void LevelCompleteScreen::AnimEventTryShowKeyReward() {
 void LevelCompleteScreen::Choose(ButtonType type) {
     if (m_earningsButtons->HasBeenPressed() || m_key == Key::ARRIVING) return;
     if (m_key == Key::NOT_GIVEN && IsKeyFight()) {
-        if (type == ButtonType::COLLECT || m_earningsButtons->CheckVideo(type)) PlayKeyAnim(type);
+        if (type == ButtonType::COLLECT) {
+            PlayKeyAnim(type);
+        } else {
+            TryShowAdvertAndKeyAnim(type);
+        }
     } else if (m_introAnimFinished) {
         PassOn(type);
     }
+}
+
+void LevelCompleteScreen::TryShowAdvertAndKeyAnim(ButtonType type) {
+    if (m_earningsButtons->CheckVideo(type)) PlayKeyAnim(type);
 }
 
 void LevelCompleteScreen::PlayKeyAnim(ButtonType then) {
@@ -155,6 +163,10 @@ void LevelCompleteScreen::OnButtonSelection(ButtonType type) {
     Owner().Add<engine::ui::Group>().m_interactable = false;
     if (type == ButtonType::COLLECT) Vexlin::PlayOneShotSFX(Vexlin::Sounds().WinningsCollect);
     SimpleBank::Instance()->AddMoney(m_moneyEarnt);
+    Continue(type);
+}
+
+void LevelCompleteScreen::Continue(ButtonType type) {
     Vexlin::Save();
     // The flow moves on while a video plays.
     if (type != ButtonType::COLLECT) return ContinueInFlow();

@@ -54,10 +54,13 @@ private:
     void ShowKeys();
     bool IsKeyFight() const;
     void Choose(ButtonType type);
+    /// A video choice in a key fight: the key arrives first, once a video is sure to show.
+    void TryShowAdvertAndKeyAnim(ButtonType type);
     void PlayKeyAnim(ButtonType then);
     void GiveKey(ButtonType then);
     void PassOn(ButtonType type);
     void OnButtonSelection(ButtonType type);
+    void Continue(ButtonType type);
     void ContinueInFlow();
 
     LevelCompleteStatus m_levelCompleteStatus = LevelCompleteStatus::PIP_FAIL;

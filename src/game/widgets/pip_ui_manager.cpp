@@ -5,9 +5,11 @@
 #include "game/progress/game_progress_manager.h"
 
 void PipUIManager::OnCreate() {
-    GameplayEvents::RoundOver.Subscribe(*this, [this](bool hasWon) {
-        if (hasWon && m_stage >= std::ssize(m_uiPips) - 1) ConfigPips(true);
-    });
+    GameplayEvents::RoundOver.Subscribe(*this, &PipUIManager::GameplayEvents_PipComplete);
+}
+
+void PipUIManager::GameplayEvents_PipComplete(bool hasWon) {
+    if (hasWon && m_stage >= std::ssize(m_uiPips) - 1) ConfigPips(true);
 }
 
 void PipUIManager::SpawnAndConfigPips() {

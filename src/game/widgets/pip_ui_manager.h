@@ -18,6 +18,7 @@ private:
     void OnCreate() override;
     void OnStart() override { SpawnAndConfigPips(); }
 
+    void GameplayEvents_PipComplete(bool hasWon);
     void SpawnAndConfigPips();
     void ConfigPips(bool levelComplete);
 
