@@ -28,7 +28,7 @@ void Server::Initialise(IDelegate* delegate) {
     VXCore::RoutineRunner::Instance()->Run(QueueTicker());
     InitialiseCache();
     PlayersRequest::SetNewUserCreatedServerCallback(
-        engine::WhileAlive(*this, [this](ResponseObjectHandler& answer) { m_authDetails.SaveAuth(answer); }));
+        engine::WhileAlive(*this, &Server::SaveNewPlayerCreatedAuthDetails));
 }
 
 void Server::InitialiseCache() {

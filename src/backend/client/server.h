@@ -52,6 +52,8 @@ public:
 
     const AuthDetails& GetAuthPlayer() const { return m_authDetails; }
     bool GetRequestsFrozen() const { return m_authDetails.m_freezeRequests; }
+    /// Takes the player's id and key from the answer that created the player, and saves them.
+    void SaveNewPlayerCreatedAuthDetails(const ResponseObjectHandler& answer) { m_authDetails.SaveAuth(answer); }
     bool IsCurrentEnvironmentLive() const { return m_environment.IsLive(); }
     /// True in the first run after an install or an update.
     bool IsNewVersion() const { return m_isNewVersion; }
@@ -96,8 +98,16 @@ private:
     engine::Routine ProcessResponseRecieved(std::shared_ptr<const HTTP::Response> response, Item item);
     /// Handles the HTTP statuses that steer the whole client. False for any other.
     bool CheckServerKnownErrors(int status, QueueItem& item);
+    /// The next queue pass sends the item again.
+    static void RetryQueueItem(QueueItem& item);
+    /// Pauses the queue for 30 s.
+    void ProcessProcessing();
     engine::Routine ProcessingPauseTicker();
+    /// Moves to the next environment down, for this run and the later ones.
+    void ProcessRedirect();
     void ProcessUpdateAvailable();
+    /// Sets the freeze flag from a success answer's "extra_data", and gives it.
+    bool ShouldFreezeRequests(const json::Value& extraData);
     void ProcessEnvelope(Envelope envelope, QueueItem& item);
 
     IDelegate* m_delegate = nullptr;

@@ -39,24 +39,32 @@ engine::Routine Server::ProcessResponseRecieved(std::shared_ptr<const HTTP::Resp
 bool Server::CheckServerKnownErrors(int status, QueueItem& item) {
     switch (status) {
         case PROCESSING:
-            PauseQueue();
-            VXCore::RoutineRunner::Instance()->Run(ProcessingPauseTicker());
-            item.m_status = QueueStatus::REPEAT;
+            ProcessProcessing();
+            RetryQueueItem(item);
             return true;
         case LIVE_REDIRECT_ERROR:
-            m_environment.StepDown();
-            item.m_status = QueueStatus::REPEAT;
+            ProcessRedirect();
+            RetryQueueItem(item);
             return true;
         // Nothing ends the pauses below: they last for the rest of the run.
         case VERSION_ERROR: ProcessUpdateAvailable(); return true;
         case MAINTENANCE_ERROR:
         case SOFT_SERVER_MAINTENANCE:
             PauseQueue();
-            item.m_status = QueueStatus::REPEAT;
+            RetryQueueItem(item);
             return true;
         case LOCKED: PauseQueue(); return true;
         default: return false;
     }
+}
+
+void Server::RetryQueueItem(QueueItem& item) {
+    item.m_status = QueueStatus::REPEAT;
+}
+
+void Server::ProcessProcessing() {
+    PauseQueue();
+    VXCore::RoutineRunner::Instance()->Run(ProcessingPauseTicker());
 }
 
 engine::Routine Server::ProcessingPauseTicker() {
@@ -64,9 +72,19 @@ engine::Routine Server::ProcessingPauseTicker() {
     UnPauseQueue();
 }
 
+void Server::ProcessRedirect() {
+    m_environment.StepDown();
+    UnPauseQueue();
+}
+
 void Server::ProcessUpdateAvailable() {
     PauseQueue();
     if (m_delegate) VXCore::PopUpBase::ShowPopup<VXCore::PopUpBase>(m_delegate->GetForceUpgradePopUp());
+}
+
+bool Server::ShouldFreezeRequests(const json::Value& extraData) {
+    m_authDetails.m_freezeRequests = extraData.TableOrEmpty().Contains("freeze_requests");
+    return m_authDetails.m_freezeRequests;
 }
 
 void Server::ProcessEnvelope(Envelope envelope, QueueItem& item) {
@@ -76,8 +94,7 @@ void Server::ProcessEnvelope(Envelope envelope, QueueItem& item) {
 
     const Request& request = item.m_request;
     item.m_status = QueueStatus::FINISHED;
-    m_authDetails.m_freezeRequests = envelope.m_resources.At("extra_data").TableOrEmpty().Contains("freeze_requests");
-    if (IsFrozenFor(request)) return;
+    if (ShouldFreezeRequests(envelope.m_resources.At("extra_data")) && !request.m_ignoreFrozenRequestsFlag) return;
     if (!IsUsable(envelope.m_resources, request, m_clock)) {
         return item.Fail(ErrorTable(NO_CODE_RETURNED, "The answer holds nothing usable"));
     }

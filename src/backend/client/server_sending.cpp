@@ -2,6 +2,7 @@
 #include "backend/client/payload.h"
 #include "backend/client/server.h"
 #include "core/behaviour/routine_runner.h"
+#include "platform/log.h"
 
 namespace VXServer {
 namespace {
@@ -67,7 +68,16 @@ void Server::FlushQueue() {
 
 void Server::CheckQueue() {
     for (const Item& item : m_requestQueue.GetItems()) {
-        if (item->WaitsToBeSent()) AuthRequest(item);
+        if (!item->WaitsToBeSent()) continue;
+        const QueueStatus status = item->m_status;
+        try {
+            AuthRequest(item);
+        } catch (const std::exception& failure) {
+            // The item stays sendable, so the next pass tries it again; the rest of this pass goes on.
+            item->m_timeoutRoutine.Stop();
+            item->m_status = status;
+            platform::LogWarning("a back-end request could not be sent: {}", failure.what());
+        }
     }
     m_requestQueue.EmptyIfIdle();
 }

@@ -42,7 +42,6 @@ public:
     /// `initEmptyArrays` is set.
     void ParseResponseInternal(const json::Table& table, bool initEmptyArrays);
     void Populate();
-    bool IsPopulated() const { return m_populated; }
     /// The table of the last `ParseResponse`, unmapped keys included; null when there was none.
     const json::Table* ResponseData() const { return m_responseData.get(); }
 

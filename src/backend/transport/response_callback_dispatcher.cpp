@@ -13,11 +13,23 @@ ResponseCallbackDispatcher& ResponseCallbackDispatcher::Singleton() {
     return *s_singleton;
 }
 
+void ResponseCallbackDispatcher::Enqueue(Request request) {
+    const std::lock_guard lock(m_lock);
+    m_requests.push_back(std::move(request));
+}
+
+std::optional<Request> ResponseCallbackDispatcher::Dequeue() {
+    const std::lock_guard lock(m_lock);
+    if (m_requests.empty()) return std::nullopt;
+    Request request = std::move(m_requests.front());
+    m_requests.pop_front();
+    return request;
+}
+
 void ResponseCallbackDispatcher::OnFrame() {
-    while (!m_requests.empty()) {
-        Request request = std::move(m_requests.front());
-        m_requests.pop_front();
-        if (request.m_completedCallback) request.m_completedCallback(request);
+    // The lock is not held while a callback runs, since a callback may send again.
+    while (std::optional<Request> request = Dequeue()) {
+        if (request->m_completedCallback) request->m_completedCallback(*request);
     }
 }
 

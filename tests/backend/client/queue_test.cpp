@@ -32,11 +32,23 @@ TEST_F(QueueTest, ACachedAnswerIsFreshOnlyBetweenItsCreationAndTheTimeOut) {
     }
 }
 
-TEST_F(QueueTest, UnwritableArgumentsFailAtOnce) {
+TEST_F(QueueTest, UnwritableArgumentsFailAtOnceAndAnItemThatCannotBeSentWaitsForTheNextPass) {
     Request request = Levels();
     request.m_requestData.m_args.Set("ratio", NAN);
     EXPECT_THAT(Ask(request)->m_outcomes, ElementsAre("error -1"));
     EXPECT_THAT(m_server->GetRequestQueue().GetItems(), IsEmpty());
+
+    const Caller caller = Ask(Levels());
+    QueueItem& item = *m_server->GetRequestQueue().GetItems().at(0);
+    item.m_request.m_unAuthPayload.Set("ratio", NAN);
+    Pass(1);
+    EXPECT_EQ(item.m_status, QueueStatus::NEW_REQUEST);
+    EXPECT_THAT(caller->m_outcomes, IsEmpty());
+    EXPECT_TRUE(m_log.Contains("a back-end request could not be sent"));
+
+    item.m_request.m_unAuthPayload.Remove("ratio");
+    Settle();
+    EXPECT_THAT(caller->m_outcomes, ElementsAre("finished"));
 }
 
 TEST_F(QueueTest, CallersCanDropOut) {
