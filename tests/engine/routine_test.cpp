@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "support/engine_test.h"
 
 namespace {
@@ -89,6 +92,24 @@ TEST(Events, ChangesDuringARaiseCountFromTheNextButTheDeadAreSkipped) {
     event.Raise(1);
     event.Raise(2);
     EXPECT_EQ(heard, "first leaver first late ");
+}
+
+TEST(Events, SubscriptionsMadeOnSeveralThreadsAtOnceAreAllKept) {
+    constexpr int THREADS = 4;
+    constexpr int EACH = 200;
+    Event<> event;
+    std::vector<Subscription> subscriptions(THREADS * EACH);
+    std::atomic<int> heard = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < THREADS; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = t * EACH; i < (t + 1) * EACH; ++i) subscriptions[i] = event.Listen([&] { ++heard; });
+            });
+        }
+    }
+    event.Raise();
+    EXPECT_EQ(heard, THREADS * EACH);
 }
 
 } // namespace

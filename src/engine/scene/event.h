@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -36,7 +38,8 @@ auto WhileAlive(Owner& owner, Callback callback) {
 using Subscription = std::unique_ptr<Tracked>;
 
 /// Calls its listeners in the order that they subscribed. Changes made during a raise count from the next one,
-/// but a listener whose owner has died is never called.
+/// but a listener whose owner has died is never called. A change swaps in a new list, so that a subscription made
+/// away from the main thread cannot lose another.
 template <class... Args>
 class Event {
 public:
@@ -44,9 +47,8 @@ public:
 
     /// Listens until `owner` is gone or unsubscribes.
     void Subscribe(const Tracked& owner, Handler handler) {
-        auto listeners = LiveListeners();
-        listeners->push_back({&owner, owner.Life(), std::move(handler)});
-        m_listeners = std::move(listeners);
+        const Listener added{&owner, owner.Life(), std::move(handler)};
+        Change([&](Listeners& listeners) { listeners.push_back(added); });
     }
 
     template <class Owner, class Class, class Result, class... Params>
@@ -63,18 +65,18 @@ public:
 
     /// Removes the listener that `owner` subscribed last.
     void Unsubscribe(const Tracked& owner) {
-        auto listeners = LiveListeners();
-        const auto found = std::find_if(listeners->rbegin(), listeners->rend(),
-                                        [&](const Listener& listener) { return listener.m_owner == &owner; });
-        if (found != listeners->rend()) listeners->erase(std::next(found).base());
-        m_listeners = std::move(listeners);
+        Change([&](Listeners& listeners) {
+            const auto found = std::find_if(listeners.rbegin(), listeners.rend(),
+                                            [&](const Listener& listener) { return listener.m_owner == &owner; });
+            if (found != listeners.rend()) listeners.erase(std::next(found).base());
+        });
     }
 
     void Raise(Args... args) const {
-        const auto snapshot = m_listeners;
+        const auto snapshot = m_listeners.load();
         if (!snapshot) return;
         for (const Listener& listener : *snapshot) {
-            if (!listener.m_life.expired()) listener.m_handler(args...);
+            if (listener.Alive()) listener.m_handler(args...);
         }
     }
 
@@ -83,19 +85,27 @@ private:
         const Tracked* m_owner;
         std::weak_ptr<void> m_life;
         Handler m_handler;
+
+        bool Alive() const { return !m_life.expired(); }
     };
 
-    std::shared_ptr<std::vector<Listener>> LiveListeners() const {
-        auto live = std::make_shared<std::vector<Listener>>();
-        if (m_listeners) {
-            for (const Listener& listener : *m_listeners) {
-                if (!listener.m_life.expired()) live->push_back(listener);
-            }
-        }
-        return live;
+    using Listeners = std::vector<Listener>;
+    using Snapshot = std::shared_ptr<const Listeners>;
+
+    /// Applies `edit` to a copy of the live listeners and swaps the copy in, again if another change came first.
+    template <class Edit>
+    void Change(const Edit& edit) {
+        Snapshot current = m_listeners.load();
+        Snapshot changed;
+        do {
+            auto live = std::make_shared<Listeners>();
+            if (current) std::ranges::copy_if(*current, std::back_inserter(*live), &Listener::Alive);
+            edit(*live);
+            changed = std::move(live);
+        } while (!m_listeners.compare_exchange_weak(current, changed));
     }
 
-    std::shared_ptr<const std::vector<Listener>> m_listeners;
+    std::atomic<Snapshot> m_listeners;
 };
 
 } // namespace engine
