@@ -195,4 +195,23 @@ TEST_F(Ads, ABannerThatLoadsDuringFreeTimeGoesAndReturnsAfterIt) {
     EXPECT_TRUE(BannerShowsAfter(1));
 }
 
+TEST_F(Ads, OnceItsObjectIsGoneThereIsNoAdAndTheGameGoesOn) {
+    Manager().Owner().Destroy();
+    m_game->Wait(0.1);
+    const VXCore::AdsAccess& ads = VXCore::Keystone::Instance().Ads();
+    EXPECT_FALSE(ads.m_adsManager);
+    EXPECT_FALSE(ads.CanShowRewardAd("test"));
+    EXPECT_FALSE(ads.CanShowInterstitialAd(BEFORE));
+    EXPECT_FALSE(ads.IsAdShowing());
+
+    ads.ShowRewardAd("test", [](VideoResult) { ADD_FAILURE() << "a result with no ads"; });
+    int finished = 0;
+    ads.ShowInterstitialAd(BEFORE, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+
+    m_game->Pause();
+    m_game->Resume();
+    m_game->Wait(0.5);
+}
+
 } // namespace
