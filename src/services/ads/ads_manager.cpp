@@ -76,11 +76,9 @@ void AdsManager::DoOnApplicationPause(bool isPaused) {
 }
 
 void AdsManager::SetConsent(bool consented) {
-    // A provider that cannot take the answer ends the round quietly: the consent is asked again at every resume.
-    try {
+    Guard([&] {
         for (AdsProviderBase* provider : m_allProviders) provider->SetConsent(consented);
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void AdsManager::ConfigureAdsEnabled() {
