@@ -12,6 +12,8 @@ namespace {
 constexpr auto LOOPBACK = "127.0.0.1";
 constexpr size_t MAX_BODY_BYTES = size_t{16} << 20;
 constexpr size_t THREAD_COUNT = 16;
+/// A busy machine can take seconds over a handshake; the library's default gives up after five.
+constexpr time_t HANDSHAKE_SECONDS = 30;
 
 Call ToCall(const httplib::Request& request) {
     return {.m_method = request.method,
@@ -51,6 +53,7 @@ HttpsServer::HttpsServer(const CertificateFiles& files, CallHandler handler) : m
     server.set_socket_options(SetSocketOptions).set_tcp_nodelay(true).set_payload_max_length(MAX_BODY_BYTES);
     // A connection that is kept open would hold up the shutdown.
     server.set_keep_alive_max_count(1);
+    server.set_read_timeout(HANDSHAKE_SECONDS).set_write_timeout(HANDSHAKE_SECONDS);
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
 }
 
