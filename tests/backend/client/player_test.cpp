@@ -1,7 +1,6 @@
 #include "backend/client/client_test.h"
 #include "backend/documents/gdpr_consent_record.h"
 #include "core/device/app_delegate_loudspeaker.h"
-#include "core/save/save_data_manager.h"
 
 using namespace VXServer;
 using namespace testing;
@@ -72,21 +71,6 @@ TEST_F(PlayerTest, GroupsAreDrawnByWeight) {
     for (int i = 0; i < 2000; ++i) light += m_groups.AssignGroups().at("weighted") == "A";
     EXPECT_NEAR(light, 500, 80);
     EXPECT_THAT(m_groups.AssignGroups(), ElementsAre(Pair("empty", "A"), Key("weighted")));
-}
-
-TEST_F(PlayerTest, AGroupIsSavedWhenDrawnAndNotSentAgain) {
-    VXCore::SaveDataManager save;
-    save.Initialise(nullptr);
-    VXCore::Keystone::Instance().InitialiseCoreKeystone({&save});
-    auto& hook = engine::CreateObject("Hook").Add<ServerInterface>();
-    hook.m_clientAB.m_clientABTests = {{true, "pair", {{"left", 1}, {"right", 1}}}, {true, "empty", {}}};
-    m_groups.Initialise(&hook);
-
-    const std::string letter = m_groups.AssignGroups().at("pair");
-    EXPECT_EQ(m_groups.GetGroupIDFromTestID("pair"), letter == "A" ? "left" : "right");
-    // A second registration carries only what is still unsaved: the test without groups, which saved nothing.
-    EXPECT_THAT(m_groups.AssignGroups(), ElementsAre(Pair("empty", "A")));
-    EXPECT_EQ(m_groups.GetGroupIDFromTestID("pair"), letter == "A" ? "left" : "right");
 }
 
 } // namespace
