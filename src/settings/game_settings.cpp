@@ -25,6 +25,12 @@ void GameSettings::AddMappings(VXServer::ServerObjectMappings& mappings) const {
         {"adsPlacementProviders", &GameSettings::adsPlacementProvider},
         {"marketSettings", &GameSettings::marketSettings},
         {"peltaSettings", &GameSettings::peltaSettings},
+    });
+    ProjectAddMappings(mappings);
+}
+
+void GameSettings::ProjectAddMappings(VXServer::ServerObjectMappings& mappings) const {
+    mappings.Add({
         {"gameplaySettings", &GameSettings::gameplaySettings},
         {"gameOverVideoRewardButton", &GameSettings::gameOverVideoRewardButton},
         {"offlineEarningsVideoRewardButton", &GameSettings::offlineEarningsVideoRewardButton},

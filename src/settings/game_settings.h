@@ -73,6 +73,8 @@ public:
     bool IsNewer(const VXServer::ServerObjectBase* other) const override;
 
     void AddMappings(VXServer::ServerObjectMappings& mappings) const override;
+    /// The game's own sections, which follow the service layer's.
+    void ProjectAddMappings(VXServer::ServerObjectMappings& mappings) const;
 };
 
 /// Picks this platform's variant of a section, else the general one, which may be absent too.

@@ -100,7 +100,7 @@ TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {
     EXPECT_TRUE(m_levels->GetLevel(0));
 }
 
-TEST_F(OnlineGameTest, GroupsDrawnForAFailedRegistrationGoWithTheNext) {
+TEST_F(OnlineGameTest, AGroupDrawnForAFailedRegistrationIsKeptButNotSentAgain) {
     m_backend.Force("POST users", {500});
     Start();
     Await("POST users");
@@ -111,9 +111,9 @@ TEST_F(OnlineGameTest, GroupsDrawnForAFailedRegistrationGoWithTheNext) {
     Await("POST users", 2);
 
     EXPECT_EQ(Server().GetClientABGroupIDFromTestID("baseline"), group);
-    for (auto& registration : m_backend.Requests("POST users")) {
-        EXPECT_EQ(registration.m_payload["client_ab_groups"]["baseline"], group == "baseline_a" ? "A" : "B");
-    }
+    const auto registrations = m_backend.Requests("POST users");
+    EXPECT_EQ(registrations.at(0).m_payload["client_ab_groups"]["baseline"], group == "baseline_a" ? "A" : "B");
+    EXPECT_FALSE(registrations.at(1).m_payload.contains("client_ab_groups"));
 }
 
 TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {

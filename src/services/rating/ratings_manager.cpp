@@ -11,7 +11,7 @@ namespace VXRating {
 void RatingsManager::TryShowRatingsPopUp() const {
     if (Vexlin::GetBool(VXCore::BucketRating::RATING_SHOWN, false)) return;
     const auto settings = Vexlin::GetGameSettings();
-    if (!settings || !settings->ratingsSettings->androidEnabled) return;
+    if (!settings || !VXGameSettings::RatingExtension::GetRatingEnabled(*settings->ratingsSettings)) return;
     const VXCore::UseStatsManager* stats = VXCore::Keystone::Instance().Core().GetUseStats();
     if (!stats || stats->GetHasBeenUpdated()) return;
     if (stats->GetTotalNumberOfPlays() < settings->ratingsSettings->showAfterXGames) return;

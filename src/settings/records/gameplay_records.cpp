@@ -64,6 +64,12 @@ void GameplaySettings::AddMappings(VXServer::ServerObjectMappings& mappings) con
         {"showNoAds", &GameplaySettings::showNoAds},
         {"prizeBoxSettings", &GameplaySettings::prizeBoxSettings},
         {"cosmeticSettings", &GameplaySettings::cosmeticSettings},
+    });
+    GameplayAddMappings(mappings);
+}
+
+void GameplaySettings::GameplayAddMappings(VXServer::ServerObjectMappings& mappings) const {
+    mappings.Add({
         {"battleCounterVisible", &GameplaySettings::battleCounterVisible},
         {"timeBeforeClaimAppearsLose", &GameplaySettings::timeBeforeClaimAppearsLose},
         {"timeBeforeClaimAppearsWinBattle", &GameplaySettings::timeBeforeClaimAppearsWinBattle},

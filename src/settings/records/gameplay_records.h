@@ -96,6 +96,8 @@ struct GameplaySettings : VXServer::ServerObjectBase {
     bool audioEnabled = true;
 
     void AddMappings(VXServer::ServerObjectMappings& mappings) const override;
+    /// The keys after the first three, which are this game's own.
+    void GameplayAddMappings(VXServer::ServerObjectMappings& mappings) const;
 };
 
 /// The player's soldiers at one weapon level.
