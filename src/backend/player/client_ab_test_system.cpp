@@ -1,5 +1,7 @@
 #include "backend/player/client_ab_test_system.h"
 
+#include <algorithm>
+
 #include "backend/player/server_interface.h"
 #include "core/facade/keystone.h"
 #include "core/save/service_buckets.h"
@@ -35,10 +37,16 @@ void ClientABTestSystem::Initialise(const ServerInterface* iDelegate) {
 ClientABGroups ClientABTestSystem::AssignGroups() const {
     ClientABGroups letters;
     for (const auto& [assignPlayers, id, groups] : m_clientAB.m_clientABTests) {
-        if (id.empty() || !GetGroupIDFromTestID(id).value_or("").empty() || !assignPlayers) continue;
-        const size_t index = DrawGroup(groups);
-        letters[id] = Letter(index);
-        if (!groups.empty()) VXCore::Keystone::Instance().Core().SetString(SAVE_KEY, groups[index].m_clientID, id);
+        if (id.empty() || !assignPlayers) continue;
+        const std::string saved = GetGroupIDFromTestID(id).value_or("");
+        if (saved.empty()) {
+            const size_t index = DrawGroup(groups);
+            letters[id] = Letter(index);
+            if (!groups.empty()) VXCore::Keystone::Instance().Core().SetString(SAVE_KEY, groups[index].m_clientID, id);
+        } else if (const auto group = std::ranges::find(groups, saved, &ClientABTestGroup::m_clientID);
+                   group != groups.end()) {
+            letters[id] = Letter(group - groups.begin());
+        }
     }
     return letters;
 }

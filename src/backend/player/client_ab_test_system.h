@@ -29,8 +29,8 @@ public:
     /// `iDelegate` may be null.
     void Initialise(const ServerInterface* iDelegate);
 
-    /// Draws and saves a group for each test that has none, and gives the letters of those drawn now. A test keeps
-    /// its first group for good, even when the registration that carried it failed.
+    /// Draws and saves a group for each test that has none. The result also has the groups of earlier calls, whose
+    /// registration has evidently failed.
     ClientABGroups AssignGroups() const;
     std::optional<std::string> GetGroupIDFromTestID(const std::string& trevantID) const;
 
