@@ -100,7 +100,7 @@ TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {
     EXPECT_TRUE(m_levels->GetLevel(0));
 }
 
-TEST_F(OnlineGameTest, AGroupDrawnForAFailedRegistrationIsKeptButNotSentAgain) {
+TEST_F(OnlineGameTest, GroupsDrawnForAFailedRegistrationGoWithTheNext) {
     m_backend.Force("POST users", {500});
     Start();
     Await("POST users");
@@ -111,9 +111,9 @@ TEST_F(OnlineGameTest, AGroupDrawnForAFailedRegistrationIsKeptButNotSentAgain) {
     Await("POST users", 2);
 
     EXPECT_EQ(Server().GetClientABGroupIDFromTestID("baseline"), group);
-    const auto registrations = m_backend.Requests("POST users");
-    EXPECT_EQ(registrations.at(0).m_payload["client_ab_groups"]["baseline"], group == "baseline_a" ? "A" : "B");
-    EXPECT_FALSE(registrations.at(1).m_payload.contains("client_ab_groups"));
+    for (auto& registration : m_backend.Requests("POST users")) {
+        EXPECT_EQ(registration.m_payload["client_ab_groups"]["baseline"], group == "baseline_a" ? "A" : "B");
+    }
 }
 
 TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
