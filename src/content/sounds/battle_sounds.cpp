@@ -33,14 +33,15 @@ AudioClipList Cheer(int voices, float decibels) {
     return Crowd(voices, decibels, EH, {1.45f, 1.15f});
 }
 
-/// Two strides of three hoofbeats, with the scuff of the ground; it loops.
+/// Two strides of three hoofbeats, with the scuff of the ground; it loops. A horse is as loud on any ground.
 AudioClipList Gallop(float scuffPitch, float scuffGain) {
-    return Variants(2, 0.35f, 0.84f, [=](Synth& synth) {
+    const Recipe strides = [=](Synth& synth) {
         for (const float at : {0.0f, 0.09f, 0.2f, 0.42f, 0.51f, 0.62f}) {
             synth.Struck({at, 0.08f, synth.Between(0.7f, 1)}, synth.Between(170, 250), {1, 2.7f});
             synth.Noise({at, 0.07f, scuffGain}, scuffPitch);
         }
-    });
+    };
+    return Variants(2, 0.4f, 0.84f, strides, Decibels(-24));
 }
 
 /// The king's belly laugh: a falling row of syllables.
@@ -115,7 +116,8 @@ void AddBattleSounds(VXAudio::AudioSoundList& sounds) {
         synth.Sine({0, 0.07f}, {synth.Between(130, 190), 70});
         synth.Noise({0, 0.05f, 0.5f}, synth.Between(700, 1300));
     });
-    sounds.UpgradeArmyEffects = Variants(3, 0.45f, 0.3f, DropIn);
+    // Heard with the button's own click, often many times in a row.
+    sounds.UpgradeArmyEffects = Variants(3, 0.35f, 0.3f, DropIn);
 
     sounds.ArrowLetLoose = Variants(3, 0.25f, 0.28f, [](Synth& synth) {
         synth.Struck({0, 0.16f}, synth.Between(200, 260), {1, 2, 3, 4});
