@@ -70,6 +70,27 @@ TEST_F(Audio, AVolleyLoosedOnOneFrameIsNoLouderThanOneArrow) {
     EXPECT_NEAR(peakOf(10), one, 0.01f);
 }
 
+TEST_F(Audio, HorsesThatSetOffTogetherDoNotGallopInStep) {
+    const auto gallop = Vexlin::Sounds().CavalryGallopGrass[0].audioClip;
+    const auto peakOf = [&](int horses) {
+        std::vector<engine::Object*> herd;
+        for (int i = 0; i < horses; ++i) {
+            auto& hoofbeats = engine::CreateObject("Horse").Add<engine::AudioSource>();
+            hoofbeats.m_clip = gallop;
+            hoofbeats.m_loop = true;
+            hoofbeats.Play();
+            herd.push_back(&hoofbeats.Owner());
+        }
+        const float peak = Peak(2);
+        for (engine::Object* horse : herd) horse->Destroy();
+        Peak(0.5);
+        return peak;
+    };
+    const float one = peakOf(1);
+    EXPECT_GT(one, 0.05f);
+    EXPECT_LT(peakOf(6), 2 * one);
+}
+
 TEST_F(Audio, ACrowdSoundsLouderTheLargerTheArmy) {
     const auto loudness = [](const VXAudio::AudioClipReference& clip) {
         const auto samples = clip.audioClip->MakeSamples();
