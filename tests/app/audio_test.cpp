@@ -58,6 +58,67 @@ TEST_F(Audio, ASoundIsHeardUnlessSwitchedOffOrDuringAnAd) {
     EXPECT_TRUE(Manager().MusicEnabled());
 }
 
+TEST_F(Audio, AVolleyLoosedOnOneFrameIsNoLouderThanOneArrow) {
+    const auto loose = Vexlin::Sounds().ArrowLetLoose[0];
+    const auto peakOf = [&](int arrows) {
+        Peak(0.5);
+        for (int i = 0; i < arrows; ++i) Vexlin::PlayOneShotSFX(loose);
+        return Peak(0.4);
+    };
+    const float one = peakOf(1);
+    EXPECT_GT(one, 0.05f);
+    EXPECT_NEAR(peakOf(10), one, 0.01f);
+}
+
+TEST_F(Audio, HorsesThatSetOffTogetherDoNotGallopInStep) {
+    const auto gallop = Vexlin::Sounds().CavalryGallopGrass[0].audioClip;
+    const auto peakOf = [&](int horses) {
+        std::vector<engine::Object*> herd;
+        for (int i = 0; i < horses; ++i) {
+            auto& hoofbeats = engine::CreateObject("Horse").Add<engine::AudioSource>();
+            hoofbeats.m_clip = gallop;
+            hoofbeats.m_loop = true;
+            hoofbeats.Play();
+            herd.push_back(&hoofbeats.Owner());
+        }
+        const float peak = Peak(2);
+        for (engine::Object* horse : herd) horse->Destroy();
+        Peak(0.5);
+        return peak;
+    };
+    const float one = peakOf(1);
+    EXPECT_GT(one, 0.05f);
+    EXPECT_LT(peakOf(6), 2 * one);
+}
+
+TEST_F(Audio, ACrowdSoundsLouderTheLargerTheArmy) {
+    const auto loudness = [](const VXAudio::AudioClipReference& clip) {
+        const auto samples = clip.audioClip->MakeSamples();
+        const size_t window = samples.size() / 10;
+        double sum = 0, loudest = 0;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            sum += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
+            loudest = std::max(loudest, sum);
+        }
+        return clip.volume * std::sqrt(loudest / window);
+    };
+    const auto& sounds = Vexlin::Sounds();
+    for (const auto& sizes : {std::vector{&sounds.SoldiersChargeSmall, &sounds.SoldiersChargeMedium,
+                                          &sounds.SoldiersChargeLarge, &sounds.SoldiersChargeXLarge},
+                              std::vector{&sounds.SoldiersCelebrateIndividual, &sounds.SoldiersCelebrateSmall,
+                                          &sounds.SoldiersCelebrateMedium, &sounds.SoldiersCelebrateLarge,
+                                          &sounds.SoldiersCelebrateXLarge}}) {
+        // Every variant of a size is clearly louder than every variant of the size below it.
+        double loudestBelow = 0;
+        for (size_t size = 0; size < sizes.size(); ++size) {
+            std::vector<double> levels;
+            for (const auto& clip : *sizes[size]) levels.push_back(loudness(clip));
+            EXPECT_GT(std::ranges::min(levels), loudestBelow * 1.1) << "size " << size;
+            loudestBelow = std::ranges::max(levels);
+        }
+    }
+}
+
 TEST_F(Audio, AClashOfAHundredSoldiersDoesNotClip) {
     for (int i = 0; i < 100; ++i) {
         const auto& clips = content::ImpactSounds(static_cast<content::Impact>(i % 3));

@@ -10,6 +10,7 @@
 #include "core/facade/vexlin.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/per_run.h"
 
 namespace content {
 namespace {
@@ -19,15 +20,22 @@ using engine::Object;
 /// What a charging horse tramples.
 const engine::Vec3 TRAMPLE_SIZE{1.2f, 1.8f, 2.4f};
 
+/// Horses take the variants of the gallop in turn, so that a charge is not one horse many times over.
+engine::PerRun<size_t> s_horsesBuilt;
+
 void AddHoofbeats(Cavalry& cavalry) {
     const VXAudio::AudioSoundList& sounds = Vexlin::Sounds();
+    const size_t horse = (*s_horsesBuilt)++;
+    const auto gallop = [&](const VXAudio::AudioClipList& variants) {
+        return variants.empty() ? VXAudio::AudioClipReference() : variants[horse % variants.size()];
+    };
     cavalry.m_audioSource = AddEffectSource(cavalry.Owner());
     cavalry.m_audioSource->m_loop = true;
-    cavalry.m_audioSource->m_volume = sounds.CavalryGallopGrass.front().volume;
-    cavalry.m_audioSource->m_clip = sounds.CavalryGallopGrass.front().audioClip;
-    cavalry.m_audioClips = {{"meadow", sounds.CavalryGallopGrass.front().audioClip},
-                            {"desert", sounds.CavalryGallopSand.front().audioClip},
-                            {"snow", sounds.CavalryGallopSnow.front().audioClip}};
+    cavalry.m_audioSource->m_volume = gallop(sounds.CavalryGallopGrass).volume;
+    cavalry.m_audioSource->m_clip = gallop(sounds.CavalryGallopGrass).audioClip;
+    cavalry.m_audioClips = {{"meadow", gallop(sounds.CavalryGallopGrass).audioClip},
+                            {"desert", gallop(sounds.CavalryGallopSand).audioClip},
+                            {"snow", gallop(sounds.CavalryGallopSnow).audioClip}};
 }
 
 } // namespace

@@ -8,35 +8,40 @@ namespace {
 using VXAudio::AudioClipList;
 
 constexpr float CROWD_SECONDS = 1.8f;
+/// Room for the many voices of the largest crowd.
+constexpr float CROWD_PEAK = 0.8f;
 
-/// Voices that come in one after another, over a roar that grows with their number.
-AudioClipList Crowd(int voices, float volume, Vowel vowel, Glide bend) {
-    return Variants(2, volume, CROWD_SECONDS, [=](Synth& synth) {
+/// Voices that come in one after another, over a roar that grows with their number. Each size of crowd is set
+/// a step louder than the one below it, since a peak says little about how loud a crowd sounds.
+AudioClipList Crowd(int voices, float decibels, Vowel vowel, Glide bend) {
+    const Recipe shouts = [=](Synth& synth) {
         for (int i = 0; i < voices; ++i) {
             const float pitch = synth.Between(150, 290);
             const Note shout{synth.Between(0, 0.35f), synth.Between(0.9f, 1.4f), synth.Between(0.6f, 1), 0.12f, 0.8f};
             synth.Voice(shout, {pitch * bend.m_from, pitch * bend.m_to}, vowel);
         }
         synth.Noise({0, CROWD_SECONDS, 0.12f * static_cast<float>(voices), 0.4f, 1.5f}, vowel.m_low * 1.3f, 1.2f);
-    });
+    };
+    return Variants(2, CROWD_PEAK, CROWD_SECONDS, shouts, Decibels(decibels));
 }
 
-AudioClipList Charge(int voices, float volume) {
-    return Crowd(voices, volume, AH, {0.85f, 1.05f});
+AudioClipList Charge(int voices, float decibels) {
+    return Crowd(voices, decibels, AH, {0.85f, 1.05f});
 }
 
-AudioClipList Cheer(int voices, float volume) {
-    return Crowd(voices, volume, EH, {1.45f, 1.15f});
+AudioClipList Cheer(int voices, float decibels) {
+    return Crowd(voices, decibels, EH, {1.45f, 1.15f});
 }
 
-/// Two strides of three hoofbeats, with the scuff of the ground; it loops.
+/// Two strides of three hoofbeats, with the scuff of the ground; it loops. A horse is as loud on any ground.
 AudioClipList Gallop(float scuffPitch, float scuffGain) {
-    return Variants(2, 0.35f, 0.84f, [=](Synth& synth) {
+    const Recipe strides = [=](Synth& synth) {
         for (const float at : {0.0f, 0.09f, 0.2f, 0.42f, 0.51f, 0.62f}) {
             synth.Struck({at, 0.08f, synth.Between(0.7f, 1)}, synth.Between(170, 250), {1, 2.7f});
             synth.Noise({at, 0.07f, scuffGain}, scuffPitch);
         }
-    });
+    };
+    return Variants(2, 0.4f, 0.84f, strides, Decibels(-24));
 }
 
 /// The king's belly laugh: a falling row of syllables.
@@ -90,28 +95,29 @@ void DropIn(Synth& synth) {
 } // namespace
 
 void AddBattleSounds(VXAudio::AudioSoundList& sounds) {
-    sounds.BattleStartSound = Sound(0.55f, 1.2f, [](Synth& synth) { Fanfare(synth, 0.2f, {{-5}, {2, 4.5f}}); });
+    sounds.BattleStartSound = Sound(0.45f, 1.2f, [](Synth& synth) { Fanfare(synth, 0.2f, {{-5}, {2, 4.5f}}); });
     sounds.BattleEndSound = Sound(0.5f, 1.4f, [](Synth& synth) {
         synth.Sine({0, 0.5f}, {110, 50});
         synth.Struck({0, 1.4f, 0.7f}, 196, {1, 1.5f, 2.02f, 2.76f, 4.1f});
     });
 
-    sounds.SoldiersChargeSmall = Charge(3, 0.35f);
-    sounds.SoldiersChargeMedium = Charge(6, 0.42f);
-    sounds.SoldiersChargeLarge = Charge(10, 0.5f);
-    sounds.SoldiersChargeXLarge = Charge(14, 0.58f);
-    sounds.SoldiersCelebrateIndividual = Cheer(1, 0.3f);
-    sounds.SoldiersCelebrateSmall = Cheer(3, 0.35f);
-    sounds.SoldiersCelebrateMedium = Cheer(6, 0.42f);
-    sounds.SoldiersCelebrateLarge = Cheer(10, 0.5f);
-    sounds.SoldiersCelebrateXLarge = Cheer(14, 0.58f);
+    sounds.SoldiersChargeSmall = Charge(3, -21);
+    sounds.SoldiersChargeMedium = Charge(6, -19);
+    sounds.SoldiersChargeLarge = Charge(10, -17);
+    sounds.SoldiersChargeXLarge = Charge(14, -15);
+    sounds.SoldiersCelebrateIndividual = Cheer(1, -23);
+    sounds.SoldiersCelebrateSmall = Cheer(3, -21);
+    sounds.SoldiersCelebrateMedium = Cheer(6, -19);
+    sounds.SoldiersCelebrateLarge = Cheer(10, -17);
+    sounds.SoldiersCelebrateXLarge = Cheer(14, -15);
 
-    sounds.SoldierDeaths = Variants(6, 0.32f, 0.26f, Oof);
+    sounds.SoldierDeaths = Variants(6, 0.4f, 0.26f, Oof, Decibels(-20));
     sounds.SoldierFootsteps = Variants(4, 0.12f, 0.08f, [](Synth& synth) {
         synth.Sine({0, 0.07f}, {synth.Between(130, 190), 70});
         synth.Noise({0, 0.05f, 0.5f}, synth.Between(700, 1300));
     });
-    sounds.UpgradeArmyEffects = Variants(3, 0.45f, 0.3f, DropIn);
+    // Heard with the button's own click, often many times in a row.
+    sounds.UpgradeArmyEffects = Variants(3, 0.35f, 0.3f, DropIn);
 
     sounds.ArrowLetLoose = Variants(3, 0.25f, 0.28f, [](Synth& synth) {
         synth.Struck({0, 0.16f}, synth.Between(200, 260), {1, 2, 3, 4});

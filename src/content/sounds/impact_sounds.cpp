@@ -28,18 +28,22 @@ void Crunch(Synth& synth) {
     synth.Struck({0, 0.3f, 0.4f}, synth.Between(380, 520), {1, 1.6f, 2.8f});
 }
 
-std::vector<engine::AudioClipPtr> Blows(float volume, const Recipe& recipe) {
+/// Levelled by loudness, so that no variant of a blow stands out of a fight.
+std::vector<engine::AudioClipPtr> Blows(float volume, float decibels, const Recipe& recipe) {
     constexpr int VARIANTS = 5;
     constexpr float SECONDS = 0.35f;
     std::vector<engine::AudioClipPtr> clips(VARIANTS);
-    for (int seed = 0; seed < VARIANTS; ++seed) clips[seed] = Synthesise(volume, SECONDS, recipe, seed);
+    for (int seed = 0; seed < VARIANTS; ++seed) {
+        clips[seed] = Synthesise(volume, SECONDS, recipe, seed, Decibels(decibels));
+    }
     return clips;
 }
 
 } // namespace
 
 const std::vector<engine::AudioClipPtr>& ImpactSounds(Impact impact) {
-    static const std::array sounds{Blows(0.4f, Bonk), Blows(0.35f, Clang), Blows(0.5f, Crunch)};
+    // A heavy weapon lands a little harder than the others, but not so much that it drowns them.
+    static const std::array sounds{Blows(0.45f, -24, Bonk), Blows(0.4f, -23.5f, Clang), Blows(0.5f, -21, Crunch)};
     return sounds[static_cast<size_t>(impact)];
 }
 

@@ -105,7 +105,7 @@ void AddMenuSounds(VXAudio::AudioSoundList& sounds) {
     sounds.PrizeBoxTopReward = sounds.RewardedTopPrize;
 
     sounds.LevelWin = Sound(0.6f, 1.6f, Victory);
-    sounds.LevelFail = Sound(0.45f, 1.6f, Defeat);
+    sounds.LevelFail = Sound(0.38f, 1.6f, Defeat);
 }
 
 } // namespace content

@@ -21,9 +21,9 @@ VXAudio::AudioClipReference Sound(float volume, float seconds, Recipe recipe) {
     return {Synthesise(volume, seconds, std::move(recipe))};
 }
 
-VXAudio::AudioClipList Variants(int count, float volume, float seconds, const Recipe& recipe) {
+VXAudio::AudioClipList Variants(int count, float volume, float seconds, const Recipe& recipe, float loudness) {
     VXAudio::AudioClipList clips;
-    for (int seed = 1; seed <= count; ++seed) clips.push_back({Synthesise(volume, seconds, recipe, seed)});
+    for (int seed = 1; seed <= count; ++seed) clips.push_back({Synthesise(volume, seconds, recipe, seed, loudness)});
     return clips;
 }
 

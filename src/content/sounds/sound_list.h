@@ -12,8 +12,9 @@ void AddMenuSounds(VXAudio::AudioSoundList& sounds);
 void AddBattleSounds(VXAudio::AudioSoundList& sounds);
 
 VXAudio::AudioClipReference Sound(float volume, float seconds, Recipe recipe);
-/// The same recipe with `count` different seeds, so that a frequent sound does not repeat itself.
-VXAudio::AudioClipList Variants(int count, float volume, float seconds, const Recipe& recipe);
+/// The same recipe with `count` different seeds, so that a frequent sound does not repeat itself. A `loudness`
+/// levels the variants, as `Synth::Finish` does.
+VXAudio::AudioClipList Variants(int count, float volume, float seconds, const Recipe& recipe, float loudness = 0);
 
 /// One note of a tune: semitones above middle C, and its length in beats.
 struct Beat {

@@ -135,19 +135,36 @@ void Synth::Voice(const Note& note, Glide pitch, Vowel vowel) {
     });
 }
 
-engine::AudioClip::Samples Synth::Finish(float volume) {
+engine::AudioClip::Samples Synth::Finish(float volume, float loudness) {
     float peak = 1e-6f;
     for (const float sample : m_samples) peak = std::max(peak, std::abs(sample));
-    for (float& sample : m_samples) sample *= volume / peak;
+    float gain = volume / peak;
+    if (loudness > 0) gain = std::min(gain, loudness / std::max(Loudest(m_samples), 1e-6f));
+    for (float& sample : m_samples) sample *= gain;
     return std::move(m_samples);
 }
 
-engine::AudioClipPtr Synthesise(float volume, float seconds, Recipe recipe, uint64_t seed) {
+float Synth::Loudest(const engine::AudioClip::Samples& samples) {
+    const size_t window = std::min<size_t>(SAMPLE_RATE / 10, samples.size());
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sum += samples[i] * samples[i];
+        if (i >= window) sum -= samples[i - window] * samples[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(std::sqrt(loudest / static_cast<double>(std::max<size_t>(window, 1))));
+}
+
+engine::AudioClipPtr Synthesise(float volume, float seconds, Recipe recipe, uint64_t seed, float loudness) {
     return std::make_shared<engine::AudioClip>(seconds, Synth::SAMPLE_RATE, [=, recipe = std::move(recipe)] {
         Synth synth(seconds, seed);
         recipe(synth);
-        return synth.Finish(volume);
+        return synth.Finish(volume, loudness);
     });
+}
+
+float Decibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
 }
 
 } // namespace content

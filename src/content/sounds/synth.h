@@ -59,12 +59,16 @@ public:
     /// For variation between the variants of a sound.
     float Between(float min, float max) { return m_random.Range(min, max); }
 
-    /// The mix, scaled so that its peak is `volume`.
-    engine::AudioClip::Samples Finish(float volume);
+    /// The mix, scaled so that its peak is `volume`. With a `loudness`, it is scaled instead so that its loudest
+    /// tenth of a second has that RMS, short of a peak over `volume`: variants then sound equally loud, and a
+    /// sound with a low crest is not louder than its peak suggests.
+    engine::AudioClip::Samples Finish(float volume, float loudness = 0);
 
 private:
     template <class Wave>
     void Add(const Note& note, Wave wave);
+    /// The RMS of the loudest tenth of a second.
+    static float Loudest(const engine::AudioClip::Samples& samples);
 
     engine::AudioClip::Samples m_samples;
     platform::Random m_random;
@@ -73,6 +77,9 @@ private:
 using Recipe = std::function<void(Synth&)>;
 
 /// A clip that follows the recipe when it is first heard. Different seeds give variants of it.
-engine::AudioClipPtr Synthesise(float volume, float seconds, Recipe recipe, uint64_t seed = 0);
+engine::AudioClipPtr Synthesise(float volume, float seconds, Recipe recipe, uint64_t seed = 0, float loudness = 0);
+
+/// A loudness in decibels below full scale, as an RMS for `Finish`.
+float Decibels(float decibels);
 
 } // namespace content

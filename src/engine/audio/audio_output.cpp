@@ -4,6 +4,8 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,6 +16,11 @@ constexpr int MAX_COPIES = 4;
 constexpr int RESERVED_CHANNELS = 6;
 /// A positional sound is at full volume within this many metres.
 constexpr float FULL_VOLUME_DISTANCE = 14;
+/// Copies of a clip that start closer together than this add up wave on wave, and only clip the mix: a volley of
+/// arrows loosed on one frame is as loud as its number.
+constexpr float SAME_START_SECONDS = 0.025f;
+/// Spreads looping copies of one clip through its cycle, so that they neither beat in step nor add up.
+constexpr float LOOP_STAGGER = 0.618f;
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -77,24 +84,34 @@ ALuint AudioOutput::BufferFor(const AudioClipPtr& clip) {
     return buffer.m_id;
 }
 
-int AudioOutput::Acquire(const AudioClipPtr& clip, bool oneShot) {
+int AudioOutput::Acquire(const AudioClipPtr& clip, bool oneShot, bool loop) {
     const ALuint buffer = BufferFor(clip);
     int chosen = -1;
     int free = 0;
     int copies = 0;
+    bool justStarted = false;
     for (int i = 0; const Channel& channel : m_channels) {
-        if (channel.m_held || StateOf(channel.m_source) == AL_PLAYING) {
-            copies += channel.m_buffer == buffer;
+        const ALint state = StateOf(channel.m_source);
+        if (channel.m_held || state == AL_PLAYING) {
+            if (channel.m_buffer == buffer) {
+                ++copies;
+                ALfloat offset = 0;
+                alGetSourcef(channel.m_source, AL_SEC_OFFSET, &offset);
+                justStarted |= state == AL_INITIAL || (state == AL_PLAYING && offset < SAME_START_SECONDS);
+            }
         } else if (free++ == 0) {
             chosen = i;
         }
         ++i;
     }
-    if (chosen < 0 || (oneShot && (copies >= MAX_COPIES || free <= RESERVED_CHANNELS))) return -1;
+    if (chosen < 0 || (!loop && justStarted)) return -1;
+    if (oneShot && (copies >= MAX_COPIES || free <= RESERVED_CHANNELS)) return -1;
 
     Channel& channel = m_channels[chosen];
     channel.m_held = true;
     channel.m_buffer = buffer;
+    const float cycle = static_cast<float>(copies) * LOOP_STAGGER;
+    channel.m_loopStart = loop ? (cycle - std::floor(cycle)) * clip->Length() : 0;
     alSourceRewind(channel.m_source);
     alSourcei(channel.m_source, AL_BUFFER, static_cast<ALint>(buffer));
     return chosen;
@@ -109,6 +126,9 @@ void AudioOutput::Update(int channel, const Parameters& parameters) {
     alSource3f(source, AL_POSITION, parameters.m_position.x, parameters.m_position.y, -parameters.m_position.z);
 
     const ALint state = StateOf(source);
+    if (state == AL_INITIAL && m_channels[channel].m_loopStart > 0) {
+        alSourcef(source, AL_SEC_OFFSET, std::exchange(m_channels[channel].m_loopStart, 0.0f));
+    }
     if (parameters.m_paused && state == AL_PLAYING) alSourcePause(source);
     if (!parameters.m_paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source);
 }

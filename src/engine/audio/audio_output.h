@@ -33,8 +33,9 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    /// Gives the clip a channel. A one-shot gets none (-1) when the mix is already full of it or of others.
-    int Acquire(const AudioClipPtr& clip, bool oneShot);
+    /// Gives the clip a channel. A one-shot gets none (-1) when the mix is already full of it or of others, and a
+    /// clip that does not loop none when another copy of it has only just started.
+    int Acquire(const AudioClipPtr& clip, bool oneShot, bool loop);
     /// Starts the channel if it has not started yet.
     void Update(int channel, const Parameters& parameters);
     /// Frees the channel, at once or when its clip has rung out.
@@ -48,6 +49,8 @@ private:
         ALuint m_source = 0;
         ALuint m_buffer = 0;
         bool m_held = false;
+        /// Seconds into a looping clip at which it starts.
+        float m_loopStart = 0;
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> m_clip;
