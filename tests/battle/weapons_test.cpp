@@ -1,6 +1,6 @@
 #include "battle/agents/flock_agent_pawn.h"
 #include "battle/agents/flock_manager.h"
-#include "battle/helpers/pool_timer.h"
+#include "battle/feedback/pool_timer.h"
 #include "battle/props/death_icon_displayer.h"
 #include "battle/props/delivery_zone.h"
 #include "battle/weapons/weapon.h"

@@ -1,4 +1,4 @@
-#include "battle/helpers/pool_timer.h"
+#include "battle/feedback/pool_timer.h"
 #include "content/effects/battle_effects.h"
 #include "content/effects/particles.h"
 

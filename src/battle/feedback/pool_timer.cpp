@@ -1,4 +1,4 @@
-#include "battle/helpers/pool_timer.h"
+#include "battle/feedback/pool_timer.h"
 
 #include "game/game_manager.h"
 #include "game/kit/pool.h"
