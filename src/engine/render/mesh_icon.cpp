@@ -10,20 +10,27 @@ namespace {
 /// Samples along each side of a pixel.
 constexpr int OVERSAMPLING = 2;
 constexpr float EMPTY = std::numeric_limits<float>::max();
+/// A diagonal step's length in the distance sweeps: a little under the square root of 2 keeps outlines round.
+constexpr float DIAGONAL = 1.35f;
 const Vec3 TO_LIGHT = glm::normalize(Vec3(-0.45f, 0.6f, -0.65f));
 
 struct Sample {
     Vec3 m_colour{0};
     float m_depth = EMPTY;
-    /// In samples, to the nearest one that the mesh covers.
-    float m_distance = EMPTY;
 };
 
 struct Canvas {
+    explicit Canvas(int size)
+        : m_size(size), m_samples(static_cast<size_t>(size) * size), m_distances(m_samples.size(), EMPTY) {}
+
     Sample& At(int x, int y) { return m_samples[y * m_size + x]; }
+    float& Distance(int x, int y) { return m_distances[y * m_size + x]; }
 
     int m_size;
     std::vector<Sample> m_samples;
+    /// In samples, to the nearest one that the mesh covers. Apart from the samples, so that the sweeps that
+    /// measure them stay in the cache.
+    std::vector<float> m_distances;
 };
 
 /// The lit vertices, in samples from the top left.
@@ -51,32 +58,41 @@ void Fill(Canvas& canvas, const Mesh::Vertex& a, const Mesh::Vertex& b, const Me
     const Vec2 pa = a.m_position, pb = b.m_position, pc = c.m_position;
     const float whole = area(pa, pb, pc);
     if (whole <= 0) return;
+    const Vec3 depths(a.m_position.z, b.m_position.z, c.m_position.z);
+    const glm::mat3 colours(a.m_colour, b.m_colour, c.m_colour);
+    // Along a row the weights change by the same step from one sample to the next.
+    const Vec3 step = Vec3(pb.y - pc.y, pc.y - pa.y, pa.y - pb.y) / whole;
     const glm::ivec2 low = glm::max(glm::min(pa, glm::min(pb, pc)), 0.0f);
     const glm::ivec2 high = glm::min(glm::max(pa, glm::max(pb, pc)), canvas.m_size - 1.0f);
     for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            const Vec2 p(x + 0.5f, y + 0.5f);
-            const Vec3 weights = Vec3(area(p, pb, pc), area(pa, p, pc), area(pa, pb, p)) / whole;
+        const Vec2 first(low.x + 0.5f, y + 0.5f);
+        Vec3 weights = Vec3(area(first, pb, pc), area(pa, first, pc), area(pa, pb, first)) / whole;
+        for (int x = low.x; x <= high.x; ++x, weights += step) {
             if (std::min({weights.x, weights.y, weights.z}) < -1e-4f) continue;
-            const float depth = glm::dot(weights, Vec3(a.m_position.z, b.m_position.z, c.m_position.z));
-            if (depth >= canvas.At(x, y).m_depth) continue;
-            canvas.At(x, y) = {glm::mat3(a.m_colour, b.m_colour, c.m_colour) * weights, depth, 0};
+            const float depth = glm::dot(weights, depths);
+            Sample& sample = canvas.At(x, y);
+            if (depth >= sample.m_depth) continue;
+            sample = {colours * weights, depth};
+            canvas.Distance(x, y) = 0;
         }
     }
 }
 
 /// Two sweeps in opposite directions, each passing distances on from the neighbours that it has visited.
 void MeasureDistances(Canvas& canvas) {
+    // Straight, diagonal, straight, diagonal.
     const glm::ivec2 visited[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     for (const int way : {1, -1}) {
         const int first = way > 0 ? 1 : canvas.m_size - 2;
         for (int y = first; y > 0 && y < canvas.m_size - 1; y += way) {
             for (int x = first; x > 0 && x < canvas.m_size - 1; x += way) {
-                float& distance = canvas.At(x, y).m_distance;
-                for (const glm::ivec2& step : visited) {
-                    const float length = step.x != 0 && step.y != 0 ? 1.35f : 1;
-                    distance = std::min(distance, canvas.At(x + step.x * way, y + step.y * way).m_distance + length);
-                }
+                float& distance = canvas.Distance(x, y);
+                if (distance == 0) continue;
+                // Each neighbour on its own first, which keeps the chain of dependent steps short.
+                const auto from = [&](glm::ivec2 step) { return canvas.Distance(x + step.x * way, y + step.y * way); };
+                const float straight = std::min(from(visited[0]), from(visited[2])) + 1;
+                const float diagonal = std::min(from(visited[1]), from(visited[3])) + DIAGONAL;
+                distance = std::min(distance, std::min(straight, diagonal));
             }
         }
     }
@@ -86,7 +102,7 @@ void MeasureDistances(Canvas& canvas) {
 
 BitmapPtr DrawMeshIcon(const Mesh& mesh, const IconSettings& settings) {
     const int size = settings.m_size * OVERSAMPLING;
-    Canvas canvas{size, std::vector<Sample>(static_cast<size_t>(size) * size)};
+    Canvas canvas(size);
     const auto vertices = Project(mesh, settings);
     for (size_t i = 0; i < mesh.m_indices.size(); i += 3) {
         Fill(canvas, vertices[mesh.m_indices[i]], vertices[mesh.m_indices[i + 1]], vertices[mesh.m_indices[i + 2]]);
@@ -97,9 +113,10 @@ BitmapPtr DrawMeshIcon(const Mesh& mesh, const IconSettings& settings) {
     for (int pixel = 0; pixel < settings.m_size * settings.m_size; ++pixel) {
         Colour sum(0);
         for (int i = 0; i < OVERSAMPLING * OVERSAMPLING; ++i) {
-            const Sample& sample = canvas.At(pixel % settings.m_size * OVERSAMPLING + i % OVERSAMPLING,
-                                             pixel / settings.m_size * OVERSAMPLING + i / OVERSAMPLING);
-            if (sample.m_distance > settings.m_outlineWidth * OVERSAMPLING) continue;
+            const int x = pixel % settings.m_size * OVERSAMPLING + i % OVERSAMPLING;
+            const int y = pixel / settings.m_size * OVERSAMPLING + i / OVERSAMPLING;
+            if (canvas.Distance(x, y) > settings.m_outlineWidth * OVERSAMPLING) continue;
+            const Sample& sample = canvas.At(x, y);
             sum += Colour(sample.m_depth == EMPTY ? Vec3(settings.m_outlineColour) : sample.m_colour, 1);
         }
         const Colour colour(Vec3(sum) / std::max(sum.a, 1.0f), sum.a / (OVERSAMPLING * OVERSAMPLING));
