@@ -1,5 +1,6 @@
 // The camera in a fight, and its zooms.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/agents/flock_agent_pawn.h"
 #include "battle/agents/flock_manager.h"
@@ -85,6 +86,12 @@ void CameraController::ZoomBattleCamOnTarget(engine::Object* target, float /*new
 
 engine::Routine CameraController::ZoomBattleCamRoutine(engine::Ref<engine::Object> target) {
     SetZoomLookTarget(target.Get());
+    // From the side of the middle of the ground: from the other, the verge's props stand in front of a blow struck
+    // near its edge.
+    if (target) {
+        const float side = target->Position().x > StagePosition().x ? -1.0f : 1.0f;
+        m_zoomFollow->m_offset.x = side * std::abs(m_zoomFollow->m_offset.x);
+    }
     const float slow = SLOW_MOTION / GameManager::FORCE_MULTIPLIER;
     engine::Time().m_scale = slow;
     const float half = m_cameraDirector->PlayTimeLine(CameraDirector::ZOOM_TIMELINE) / 2;
