@@ -48,6 +48,18 @@ TEST_F(TeamsTest, AStageWithNoEnemyThatCanBeSpawnedIsWonAtOnce) {
     EXPECT_TRUE(Brain(Soldier(0)).IsState(FlockAIController::BehaviourState::CELEBRATE));
 }
 
+TEST_F(TeamsTest, OnlyAnEnemySoldierWithFarMoreHealthThanStrengthWearsAChampionsMark) {
+    m_arena.emplace(bench::FightSettings());
+    Teams().SpawnFriendlies(TeamsManager::WeaponSets(1));
+    const Template& soldier = LevelUnitManager::Instance()->GetUnitTemplate("soldier");
+    Teams().SpawnEnemies(
+        std::vector<UnitSpawnData>{{.UnitType = "soldier", .UnitTemplate = soldier, .Health = 130, .Strength = 24},
+                                   {.UnitType = "soldier", .UnitTemplate = soldier, .Health = 289, .Strength = 107}});
+    EXPECT_TRUE(Soldier(1, 0).m_championMark->IsActive());
+    EXPECT_FALSE(Soldier(1, 1).m_championMark->IsActive());
+    EXPECT_FALSE(Soldier(0, 0).m_championMark->IsActive());
+}
+
 TEST_F(TeamsTest, RewardedUnitsSpaceThemselvesOutAndComeBackWithTheNextSpawn) {
     m_arena.emplace(bench::FightSettings());
     const Vec3 start = Teams().m_ragdollSpawnPoints[0]->Position();

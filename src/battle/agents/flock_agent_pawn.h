@@ -131,6 +131,7 @@ public:
     void SpawnDustEffect();
     /// On its marker, if it has one.
     void ShowState(std::optional<std::string_view> name);
+    void ShowAsChampion(bool champion);
     void SetHasTargetParam(bool hasTarget);
     void SetOnHorseFlag(bool onHorse);
     void SetRunningFlag();
@@ -170,6 +171,8 @@ public:
     engine::Ref<engine::RigidBody> m_pelvis;
     engine::Ref<engine::Object> m_referenceHead;
     engine::Ref<engine::Object> m_ragdollHead;
+    /// Switched on for a champion, who would otherwise look like any soldier with his weapon.
+    engine::Ref<engine::Object> m_championMark;
     std::vector<SkinPart> m_skin;
     std::array<engine::Material, 2> m_teamMaterials;
     engine::Material m_deadMaterial;

@@ -26,6 +26,10 @@ void FlockAgentPawn::SetMaterial(const engine::Material& material) {
     for (const SkinPart& part : m_skin) part.m_renderer->m_material = material;
 }
 
+void FlockAgentPawn::ShowAsChampion(bool champion) {
+    if (m_championMark) m_championMark->SetActive(champion);
+}
+
 void FlockAgentPawn::DisplayDeathIcon() {
     GameManager::Instance()->DisplayDeathIcon(Owner(), true, m_team == 0 ? m_friendlyColour : m_enemyColour, {});
 }

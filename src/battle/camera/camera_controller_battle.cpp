@@ -1,5 +1,6 @@
 // The camera in a fight, and its zooms.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/agents/flock_agent_pawn.h"
 #include "battle/agents/flock_manager.h"
@@ -20,6 +21,8 @@ constexpr float CAMERA_MAX_DIST = 15;
 constexpr float CAMERA_MIN_DIST = 0.5f;
 constexpr float CAMERA_LERP_SPEED = 4;
 constexpr float SLOW_MOTION = 0.4f;
+/// The share of the way from a first blow to the middle of the fight at which the zoom aims.
+constexpr float IMPACT_TO_CROWD = 0.3f;
 
 } // namespace
 
@@ -85,6 +88,12 @@ void CameraController::ZoomBattleCamOnTarget(engine::Object* target, float /*new
 
 engine::Routine CameraController::ZoomBattleCamRoutine(engine::Ref<engine::Object> target) {
     SetZoomLookTarget(target.Get());
+    // From the side of the middle of the ground: from the other, the verge's props stand in front of a blow struck
+    // near its edge.
+    if (target) {
+        const float side = target->Position().x > StagePosition().x ? -1.0f : 1.0f;
+        m_zoomFollow->m_offset.x = side * std::abs(m_zoomFollow->m_offset.x);
+    }
     const float slow = SLOW_MOTION / GameManager::FORCE_MULTIPLIER;
     engine::Time().m_scale = slow;
     const float half = m_cameraDirector->PlayTimeLine(CameraDirector::ZOOM_TIMELINE) / 2;
@@ -109,7 +118,10 @@ engine::Routine CameraController::FollowImpact(engine::Ref<engine::Object> first
     const float duration = m_cameraDirector->PlayTimeLine(CameraDirector::ZOOM_TIMELINE);
     for (float elapsed = 0; elapsed < duration && m_centerImpactTransform && first && second;
          elapsed += engine::Time().m_delta) {
-        m_centerImpactTransform->SetPosition((first->Position() + second->Position()) / 2.0f);
+        // A little towards the middle of the fight, so that a first blow on a flank does not leave the crowd
+        // in a corner of the picture.
+        const Vec3 blow = (first->Position() + second->Position()) / 2.0f;
+        m_centerImpactTransform->SetPosition(glm::mix(blow, m_centreBattleTransform->Position(), IMPACT_TO_CROWD));
         co_await engine::NextFrame();
     }
 }

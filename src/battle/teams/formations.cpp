@@ -12,6 +12,24 @@ constexpr float TWO_PI = 6.2831855f;
 /// Circles, outlines and columns stand closer than rows do, by this share of the pitch.
 constexpr float CLOSE_ORDER = 0.7f;
 constexpr float DOUBLE_COLUMN_X = 3;
+/// The widest that an outline, a circle or a wedge grows: the fences stand at 10.5 m, and a big army that reached
+/// them would also reach round the other side's front line.
+constexpr float MAX_HALF_WIDTH = 7;
+/// Ranks of arms that fall two metres back for each metre out stand this many pitches apart along the road, which
+/// puts their arms one close-order pitch apart.
+constexpr float RANK_DEPTH = CLOSE_ORDER * 2.236068f;
+
+/// A team too big for one outline stands in as few equal ranks as keep each no wider than `MAX_HALF_WIDTH`.
+struct Ranks {
+    Ranks(int size, float mostInOneRank) {
+        const int ranks = static_cast<int>(std::ceil(static_cast<float>(size) / std::max(1.0f, mostInOneRank)));
+        m_perRank = (size + ranks - 1) / ranks;
+    }
+    int Rank(int member) const { return member / m_perRank; }
+    int Place(int member) const { return member % m_perRank; }
+
+    int m_perRank;
+};
 
 /// 0, 1, -1, 2, -2 ...
 float Alternate(int index) {
@@ -43,15 +61,32 @@ Vec2 PositionLineHorizontalMember(const FormationLayout& layout, int member, int
     return 0.5f * layout.m_formationPitch * Vec2(Alternate(member % width), -(member / width));
 }
 
+/// Rings inside one another, the outer one no wider than `MAX_HALF_WIDTH`, and the front of it at the spawn point, so
+/// that a big ring does not stand in the other side's ranks.
 Vec2 PositionCircleMember(const FormationLayout& layout, int member, int size) {
-    const float angle = TWO_PI / size * member;
-    return CLOSE_ORDER * layout.m_formationPitch * size / TWO_PI * Vec2(std::cos(angle), std::sin(angle));
+    const float spacing = CLOSE_ORDER * layout.m_formationPitch;
+    const float outer = std::min(spacing * size / TWO_PI, MAX_HALF_WIDTH);
+    member %= size;
+    float radius = outer;
+    for (int first = 0;;) {
+        const int count = std::min(size - first, std::max(1, static_cast<int>(TWO_PI * radius / spacing + 0.01f)));
+        if (member < first + count) {
+            const float angle = TWO_PI / count * (member - first);
+            return radius * Vec2(std::cos(angle), std::sin(angle)) - Vec2(0, outer);
+        }
+        first += count;
+        radius = std::max(radius - spacing, 0.0f);
+    }
 }
 
 Vec2 PositionShapeMember(std::span<const Vec2> shape, const FormationLayout& layout, int member, int size) {
     const float perimeter = ShapePerimeterLength(shape);
-    const float scale = CLOSE_ORDER * layout.m_formationPitch * size / perimeter;
-    return PointOnShapePerimeter(shape, perimeter / size * member) * scale;
+    const float spacing = CLOSE_ORDER * layout.m_formationPitch;
+    const Ranks ranks(size, MAX_HALF_WIDTH * perimeter / spacing);
+    const float scale = spacing * ranks.m_perRank / perimeter;
+    member %= size;
+    const Vec2 point = PointOnShapePerimeter(shape, perimeter / ranks.m_perRank * ranks.Place(member)) * scale;
+    return point - Vec2(0, RANK_DEPTH * layout.m_formationPitch * ranks.Rank(member));
 }
 
 Vec2 PositionTriangleMember(const FormationLayout& layout, int member, int size) {
@@ -64,8 +99,12 @@ Vec2 PositionInverseTriangleMember(const FormationLayout& layout, int member, in
     return PositionShapeMember(outline, layout, member, size);
 }
 
-Vec2 PositionWedgeMember(const FormationLayout& layout, int member, int) {
-    return CLOSE_ORDER * layout.m_formationPitch * Vec2(-0.5f * Alternate(member), -((member + 1) / 2));
+Vec2 PositionWedgeMember(const FormationLayout& layout, int member, int size) {
+    const float spacing = CLOSE_ORDER * layout.m_formationPitch;
+    const Ranks ranks(size, 2 * std::floor(MAX_HALF_WIDTH / (0.5f * spacing)) + 1);
+    const int place = ranks.Place(member);
+    const Vec2 point = spacing * Vec2(-0.5f * Alternate(place), -((place + 1) / 2));
+    return point - Vec2(0, RANK_DEPTH * layout.m_formationPitch * ranks.Rank(member));
 }
 
 Vec2 PositionInverseWedgeMember(const FormationLayout& layout, int member, int size) {

@@ -26,6 +26,8 @@ namespace {
 constexpr float SPAWN_OFFSCREEN_Y_OFFSET = 10;
 constexpr float DROP_IN_SECONDS = 0.1f;
 constexpr float DESTROY_UNIT_VFX = 3;
+/// An ordinary troop has a little under three times as much health as strength; a champion, twice that.
+constexpr float CHAMPION_HEALTH_PER_STRENGTH = 4;
 
 const engine::Template& TemplateOf(const std::string& type) {
     return LevelUnitManager::Instance()->GetUnitTemplate(type);
@@ -164,6 +166,8 @@ void TeamsManager::SetPawnData(FlockAgentPawn& pawn, int team, int memberNumber)
         pawn.AttachWeaponSet(record.m_enemyWeapon);
     }
     pawn.SetBattleCentre(LevelManager::Instance()->GetPositionOfStage(GameProgressManager::CurrentStage()));
+    pawn.ShowAsChampion(team == ENEMY_TEAM_ID && record.UnitType == SOLDIER_CLIENT_ID &&
+                        record.Health >= CHAMPION_HEALTH_PER_STRENGTH * record.Strength);
     FlockManager::Instance()->AddFlockAgentPawn(pawn);
     if (team != ENEMY_TEAM_ID) return;
     pawn.SetHealth(record.Health);

@@ -70,6 +70,13 @@ void Dress(FlockAgentPawn& pawn, const Ragdoll& ragdoll, Outfit outfit) {
     pawn.m_teamMaterials = {pawn.m_friendlyWeaponMaterial, pawn.m_enemyWeaponMaterial};
     pawn.m_deadMaterial = {palette::FALLEN};
 
+    if (outfit == Outfit::SOLDIER) {
+        Object& mark = ragdoll.m_parts[rig::HEAD]->AddChild("ChampionMark");
+        mark.Add<engine::MeshRenderer>(ChampionHorns()).m_shadowMesh = ChampionHorns();
+        mark.SetActive(false);
+        pawn.m_championMark = mark;
+    }
+
     Object& hips = *ragdoll.m_parts[rig::HIPS];
     pawn.m_shadow = hips.AddChild("Shadow");
     pawn.m_shadow->Add<engine::BlobShadow>();

@@ -28,7 +28,7 @@ using enum CameraDirector::CameraType;
 
 /// The room that an agent and its weapon take up.
 constexpr float AGENT_HEIGHT = 2.2f;
-constexpr float AGENT_HALF_WIDTH = 0.6f;
+constexpr float AGENT_HALF_WIDTH = 0.9f;
 constexpr size_t POINTS_PER_AGENT = 3;
 /// More agents than this are a crowd.
 constexpr size_t CROWD = 20;

@@ -164,6 +164,24 @@ private:
 
 } // namespace
 
+const MeshPtr& ChampionHorns() {
+    static const MeshPtr HORNS = [] {
+        MeshBuilder mesh;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 root = HEAD_CENTRE + Vec3(0.27f * side, 0.16f, 0);
+            const Vec3 bend = root + Vec3(0.2f * side, 0.1f, 0.04f);
+            const Vec3 tip = bend + Vec3(0.06f * side, 0.27f, 0.06f);
+            mesh.Paint(DUST).Rod(root, bend, 0.095f, 0.07f, 7).Rod(bend, tip, 0.07f, 0, 7);
+            mesh.Paint(GOLD).At(root).Sphere(0.1f, 7, 4);
+        }
+        // A ridge of gold from brow to nape, in place of the plume.
+        mesh.Paint(GOLD).At(HEAD_CENTRE + Vec3(0, 0.4f, -0.03f), Euler(-14, 0, 0)).Scaled({0.35f, 0.6f, 1.6f});
+        mesh.Sphere(0.16f, 8, 5);
+        return mesh.Build();
+    }();
+    return HORNS;
+}
+
 const MeshPtr& BoneMesh(Outfit outfit, int bone, Detail detail) {
     using Wardrobe = std::array<MeshPtr, rig::BONE_COUNT>;
     const auto make = [](Outfit outfit, Detail detail) {

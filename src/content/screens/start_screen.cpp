@@ -47,19 +47,22 @@ struct SideButton {
     engine::ui::Text& m_caption;
 };
 
-/// A sheet for a picture, above a caption.
+/// A sheet for a picture, above a caption. The caption may take two lines, since on one a long one shrinks until
+/// it cannot be read.
 SideButton AddSideButton(Object& parent, std::string name, const std::string& captionKey, const Box& box) {
     const ButtonWidget button = BlankButton(parent, std::move(name), box, palette::SLATE, 40);
-    Object& sheet = Node(button.m_face, "Sheet", {{150, 112}, {0, 21}});
+    Object& sheet = Node(button.m_face, "Sheet", {{150, 104}, {0, 27}});
     Fill(sheet, palette::PANEL, 30);
-    return {button, sheet, Heading(button.m_face, captionKey, {{146, 42}, {0, -58}}, 34)};
+    engine::ui::Text& caption = Heading(button.m_face, captionKey, {{162, 64}, {0, -60}}, 32);
+    caption.m_wrap = true;
+    return {button, sheet, caption};
 }
 
 void AddNoAdsButton(Object& parent) {
     const Box box{SIDE_BUTTON_SIZE, {-SIDE_BUTTON_X, PLAY_HEIGHT}, anchor::BOTTOM};
     const auto [button, sheet, caption] = AddSideButton(parent, "NoAdsButton", "Store.NoAds", box);
     button.OnPress(button.m_root.Add<NoAdsButton>(), &NoAdsButton::OnNoAdsPurchasePress);
-    Icon(sheet, icon::BLOCK, {Vec2(118)}, palette::PINK);
+    Icon(sheet, icon::BLOCK, {Vec2(110)}, palette::PINK);
     Label(sheet, "Store.Ads", {{76, 44}}, 40);
 }
 

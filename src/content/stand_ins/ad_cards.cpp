@@ -29,7 +29,7 @@ Object& BuildCard(Object& root, float seconds, const std::string& titleKey, char
     Rays(safe, {{1100, 1100}, {0, 200}}, colour);
     Breathe(Emblem(safe, glyph, {{400, 400}, {0, 200}}, colour), 0.08f);
     Heading(safe, titleKey, {{900, 130}, {0, -220}}, 100);
-    Paragraph(safe, "StandIns.AdNote", {{820, 200}, {0, -390}}).m_colour = palette::STEEL;
+    Paragraph(safe, "StandIns.AdNote", {{940, 200}, {0, -390}}).m_colour = palette::STEEL;
     card.m_countdown = Heading(safe, "", {{TOUCH_SIZE, TOUCH_SIZE}, {110, -110}, anchor::TOP_LEFT}, 90);
 
     Object& bar = Node(safe, "Progress", {{820, 20}, {0, -580}});

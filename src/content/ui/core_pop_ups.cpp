@@ -66,12 +66,12 @@ void BuildSettingsPopUp(Object& root) {
             .OnPress(popUp, &PopUpSettings::OnEmailPressed)
             .m_root;
     popUp.m_restorePurchasesButton =
-        PillButton(panel, "RestoreButton", "SettingsScreen.RestorePurchases", wide, palette::SLATE, icon::REFRESH)
+        PillButton(panel, "RestoreButton", "SettingsScreen.RestorePurchases", wide, palette::PURPLE, icon::REFRESH)
             .OnPress(popUp, &PopUpSettings::OnRestorePurchases)
             .m_root;
 
     const ButtonWidget publish =
-        PillButton(panel, "PublishButton", "SettingsScreen.Publisher", wide, palette::SLATE, icon::OPEN_LINK);
+        PillButton(panel, "PublishButton", "SettingsScreen.Publisher", wide, palette::PURPLE, icon::OPEN_LINK);
     publish.OnPress(publish.m_root.Add<VXUserInterface::PublishButton>(),
                     &VXUserInterface::PublishButton::OnPublishPressed);
 

@@ -4,6 +4,7 @@
 #include "core/events/ad_events.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
+#include "game/progress/coin_format.h"
 #include "game/save/game_buckets.h"
 
 namespace {
@@ -33,7 +34,8 @@ void VideoEarningsButtons::Config(int64_t amount, const VXGameSettings::VideoRew
     // Only whole seconds of this delay count.
     Run(OfferVideoAfter(VXCore::TimeUtils::WholeSeconds(settings.doubleTripleButtonDelayTime), forceTriple));
     Run(ShowCollectAfter(claimDelayOverrideSeconds > 0 ? claimDelayOverrideSeconds : settings.collectButtonDelayTime));
-    m_collectButton.SetButtonText(Vexlin::GetLocalisedText("Generic.CollectButton", m_amount));
+    // Grouped like the amount that the screen shows above it.
+    m_collectButton.SetButtonText(Vexlin::GetLocalisedText("Generic.CollectButton", FormatCoins(m_amount)));
 }
 
 engine::Routine VideoEarningsButtons::OfferVideoAfter(float seconds, bool forceTriple) {
