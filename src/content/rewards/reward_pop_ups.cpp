@@ -63,13 +63,13 @@ void BuildCosmeticUnlock(Object& root) {
 void BuildNewUnit(Object& root) {
     auto& popUp = root.Add<PopUpRewardUnit>();
     popUp.m_titles = {"PopupNewUnitReward.Title1", "PopupNewUnitReward.Title2", "PopupNewUnitReward.Title3"};
-    popUp.m_unitSpriteIds = {{"archer", ArcherPortrait(), "PopupNewUnitReward.Archer"},
-                             {"cavalry", CavalryPortrait(), "PopupNewUnitReward.Cavalry"}};
+    popUp.m_unitSpriteIds = {{"archer", ArcherPortrait, "PopupNewUnitReward.Archer"},
+                             {"cavalry", CavalryPortrait, "PopupNewUnitReward.Cavalry"}};
 
     const PopUpFrame frame = Frame(root, "", palette::ORANGE);
     Object& panel = frame.m_panel;
     popUp.m_titleText = frame.m_title;
-    popUp.m_displayImage = Showcase(panel, ArcherPortrait(), 460);
+    popUp.m_displayImage = Showcase(panel, {}, 460);
     popUp.m_unlockText = PrizeName(panel);
     Explain(panel, "PopupNewUnitReward.Body");
     VideoButton(panel, "ClaimButton", PopUpRewardUnit::NEW_UNIT_POPUP_KEY)

@@ -12,7 +12,7 @@ void PopUpRewardUnit::Config(std::string clientID) {
     m_titleText->m_text = Vexlin::GetLocalisedText(platform::Rng().Pick(m_titles));
     const auto unit = std::ranges::find(m_unitSpriteIds, m_clientID, &UnitSpriteIds::clientID);
     const bool known = unit != m_unitSpriteIds.end();
-    if (known) m_displayImage->m_bitmap = unit->sprite;
+    if (known) m_displayImage->m_bitmap = unit->sprite();
     m_unlockText->m_text = Vexlin::GetLocalisedText(known ? unit->LocalKeyID : "");
 }
 

@@ -16,7 +16,8 @@ public:
 
     struct UnitSpriteIds {
         std::string clientID;
-        engine::BitmapPtr sprite;
+        /// Draws the picture on first use: a portrait takes a while, and a pop-up shows only one.
+        engine::BitmapPtr (*sprite)();
         std::string LocalKeyID;
     };
 
