@@ -1,0 +1,83 @@
+#include "engine/physics/bullet/island_world.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// The island of a joint is that of its first body, unless that one is static.
+int IslandOf(const btTypedConstraint* joint) {
+    const int first = joint->getRigidBodyA().getIslandTag();
+    return first >= 0 ? first : joint->getRigidBodyB().getIslandTag();
+}
+
+struct ByIsland {
+    bool operator()(const btTypedConstraint* a, const btTypedConstraint* b) const { return IslandOf(a) < IslandOf(b); }
+    bool operator()(const btTypedConstraint* joint, int island) const { return IslandOf(joint) < island; }
+    bool operator()(int island, const btTypedConstraint* joint) const { return island < IslandOf(joint); }
+};
+
+} // namespace
+
+IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                         btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), m_batcher(*solver, *dispatcher) {}
+
+void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    m_sortedConstraints.resize(m_constraints.size());
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    m_sortedConstraints.quickSort(ByIsland());
+
+    m_batcher.Start(solverInfo, m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr,
+                    m_sortedConstraints.size());
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &m_batcher);
+    m_batcher.Solve();
+    m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
+}
+
+void IslandWorld::createPredictiveContacts(btScalar timeStep) {
+    const bool anyContinuous =
+        std::any_of(&m_nonStaticRigidBodies[0], &m_nonStaticRigidBodies[0] + m_nonStaticRigidBodies.size(),
+                    [](const btRigidBody* body) { return body->getCcdSquareMotionThreshold() > 0; });
+    if (anyContinuous) btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+}
+
+void IslandWorld::Batcher::Start(btContactSolverInfo& info, btTypedConstraint** sorted, int count) {
+    m_info = &info;
+    m_sorted = sorted;
+    m_count = count;
+}
+
+void IslandWorld::Batcher::processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
+                                         int manifoldCount, int island) {
+    btTypedConstraint** end = m_sorted + m_count;
+    if (island < 0) {
+        m_solver.solveGroup(bodies, bodyCount, manifolds, manifoldCount, m_sorted, m_count, *m_info, nullptr,
+                            &m_dispatcher);
+        return;
+    }
+    const auto [first, last] = std::equal_range(m_sorted, end, island, ByIsland());
+    const int jointCount = static_cast<int>(last - first);
+    if (m_info->m_minimumSolverBatchSize <= 1) {
+        m_solver.solveGroup(bodies, bodyCount, manifolds, manifoldCount, jointCount ? first : nullptr, jointCount,
+                            *m_info, nullptr, &m_dispatcher);
+        return;
+    }
+    for (int i = 0; i < bodyCount; ++i) m_bodies.push_back(bodies[i]);
+    for (int i = 0; i < manifoldCount; ++i) m_manifolds.push_back(manifolds[i]);
+    for (auto* joint = first; joint != last; ++joint) m_constraints.push_back(*joint);
+    if (m_constraints.size() + m_manifolds.size() > m_info->m_minimumSolverBatchSize) Solve();
+}
+
+void IslandWorld::Batcher::Solve() {
+    m_solver.solveGroup(m_bodies.size() ? &m_bodies[0] : nullptr, m_bodies.size(),
+                        m_manifolds.size() ? &m_manifolds[0] : nullptr, m_manifolds.size(),
+                        m_constraints.size() ? &m_constraints[0] : nullptr, m_constraints.size(), *m_info, nullptr,
+                        &m_dispatcher);
+    m_bodies.resize(0);
+    m_manifolds.resize(0);
+    m_constraints.resize(0);
+}
+
+} // namespace engine
