@@ -12,9 +12,9 @@ int IslandOf(const btTypedConstraint* joint) {
 }
 
 struct ByIsland {
-    bool operator()(const btTypedConstraint* a, const btTypedConstraint* b) const { return IslandOf(a) < IslandOf(b); }
-    bool operator()(const btTypedConstraint* joint, int island) const { return IslandOf(joint) < island; }
-    bool operator()(int island, const btTypedConstraint* joint) const { return island < IslandOf(joint); }
+    bool operator()(const IslandWorld::Joint& a, const IslandWorld::Joint& b) const { return a.m_island < b.m_island; }
+    bool operator()(const IslandWorld::Joint& joint, int island) const { return joint.m_island < island; }
+    bool operator()(int island, const IslandWorld::Joint& joint) const { return island < joint.m_island; }
 };
 
 } // namespace
@@ -26,12 +26,16 @@ IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadp
 }
 
 void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-    m_sortedConstraints.resize(m_constraints.size());
-    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
-    m_sortedConstraints.quickSort(ByIsland());
+    // Bullet's own sort, on islands found once rather than at every comparison: its order depends only on the
+    // comparisons, so the joints come out as before.
+    const int count = m_constraints.size();
+    m_joints.resize(count);
+    for (int i = 0; i < count; ++i) m_joints[i] = {IslandOf(m_constraints[i]), m_constraints[i]};
+    m_joints.quickSort(ByIsland());
+    m_sortedConstraints.resize(count);
+    for (int i = 0; i < count; ++i) m_sortedConstraints[i] = m_joints[i].m_joint;
 
-    m_batcher.Start(solverInfo, m_sortedConstraints.size() ? &m_sortedConstraints[0] : nullptr,
-                    m_sortedConstraints.size());
+    m_batcher.Start(solverInfo, count ? &m_joints[0] : nullptr, count ? &m_sortedConstraints[0] : nullptr, count);
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &m_batcher);
     m_batcher.Solve();
@@ -53,21 +57,24 @@ void IslandWorld::createPredictiveContacts(btScalar timeStep) {
     if (anyContinuous) btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
 }
 
-void IslandWorld::Batcher::Start(btContactSolverInfo& info, btTypedConstraint** sorted, int count) {
+void IslandWorld::Batcher::Start(btContactSolverInfo& info, const Joint* joints, btTypedConstraint** sorted,
+                                 int count) {
     m_info = &info;
+    m_joints = joints;
     m_sorted = sorted;
     m_count = count;
 }
 
 void IslandWorld::Batcher::processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
                                          int manifoldCount, int island) {
-    btTypedConstraint** end = m_sorted + m_count;
     if (island < 0) {
         m_solver.solveGroup(bodies, bodyCount, manifolds, manifoldCount, m_sorted, m_count, *m_info, nullptr,
                             &m_dispatcher);
         return;
     }
-    const auto [first, last] = std::equal_range(m_sorted, end, island, ByIsland());
+    const auto [from, to] = std::equal_range(m_joints, m_joints + m_count, island, ByIsland());
+    btTypedConstraint** first = m_sorted + (from - m_joints);
+    btTypedConstraint** last = m_sorted + (to - m_joints);
     const int jointCount = static_cast<int>(last - first);
     if (m_info->m_minimumSolverBatchSize <= 1) {
         m_solver.solveGroup(bodies, bodyCount, manifolds, manifoldCount, jointCount ? first : nullptr, jointCount,

@@ -16,6 +16,11 @@ public:
 
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
+    struct Joint {
+        int m_island;
+        btTypedConstraint* m_joint;
+    };
+
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
@@ -27,7 +32,8 @@ private:
     public:
         Batcher(btConstraintSolver& solver, btDispatcher& dispatcher) : m_solver(solver), m_dispatcher(dispatcher) {}
 
-        void Start(btContactSolverInfo& info, btTypedConstraint** sorted, int count);
+        /// Both lists sorted by island, and of the same joints.
+        void Start(btContactSolverInfo& info, const Joint* joints, btTypedConstraint** sorted, int count);
         void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
                            int manifoldCount, int island) override;
         void Solve();
@@ -36,6 +42,7 @@ private:
         btConstraintSolver& m_solver;
         btDispatcher& m_dispatcher;
         btContactSolverInfo* m_info = nullptr;
+        const Joint* m_joints = nullptr;
         btTypedConstraint** m_sorted = nullptr;
         int m_count = 0;
         btAlignedObjectArray<btCollisionObject*> m_bodies;
@@ -43,6 +50,7 @@ private:
         btAlignedObjectArray<btTypedConstraint*> m_constraints;
     };
 
+    btAlignedObjectArray<Joint> m_joints;
     Batcher m_batcher;
 };
 
