@@ -51,10 +51,11 @@ void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
 }
 
 void IslandWorld::createPredictiveContacts(btScalar timeStep) {
-    const bool anyContinuous =
-        std::any_of(&m_nonStaticRigidBodies[0], &m_nonStaticRigidBodies[0] + m_nonStaticRigidBodies.size(),
-                    [](const btRigidBody* body) { return body->getCcdSquareMotionThreshold() > 0; });
-    if (anyContinuous) btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() > 0) {
+            return btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        }
+    }
 }
 
 void IslandWorld::Batcher::Start(btContactSolverInfo& info, const Joint* joints, btTypedConstraint** sorted,
