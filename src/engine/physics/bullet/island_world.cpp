@@ -21,9 +21,7 @@ struct ByIsland {
 
 IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                          btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), m_batcher(*solver, *dispatcher) {
-    getDispatchInfo().m_useContinuous = false;
-}
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), m_batcher(*solver, *dispatcher) {}
 
 void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     // Bullet's own sort, on islands found once rather than at every comparison: its order depends only on the
@@ -40,14 +38,6 @@ void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &m_batcher);
     m_batcher.Solve();
     m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
-}
-
-// Only the damping: the predicted pose served the stretched bounds and continuous collision.
-void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (!body.isStaticOrKinematicObject()) body.applyDamping(timeStep);
-    }
 }
 
 void IslandWorld::createPredictiveContacts(btScalar timeStep) {

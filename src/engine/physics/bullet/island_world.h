@@ -5,10 +5,10 @@
 
 namespace engine {
 
-/// Bullet's dynamics world, without three costs that grow with a battle. Bullet looks up each island's joints by
-/// scanning every joint, so a clash of many ragdolls paid islands times joints; here a binary search finds them in
-/// the same sorted list. And it predicts every body's motion for continuous collision, which no body of ours asks
-/// for, and stretches each body's bounds over the motion predicted, which only adds pairs that do not touch yet.
+/// Bullet's dynamics world, stepped exactly as before but without two costs that grow with a battle. Bullet looks
+/// up each island's joints by scanning every joint, so a clash of many ragdolls paid islands times joints; here
+/// a binary search finds them in the same sorted list. And it predicts every body's motion for continuous
+/// collision, which no body of ours asks for.
 class IslandWorld : public btDiscreteDynamicsWorld {
 public:
     IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
@@ -22,7 +22,6 @@ public:
     };
 
 protected:
-    void predictUnconstraintMotion(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
 
 private:
