@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/bullet/island_world.h"
 #include "engine/physics/bullet/layer_broadphase.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ private:
     btCollisionDispatcher m_dispatcher;
     LayerBroadphase m_broadphase;
     btSequentialImpulseConstraintSolver m_solver;
-    btDiscreteDynamicsWorld m_world;
+    IslandWorld m_world;
 };
 
 } // namespace engine

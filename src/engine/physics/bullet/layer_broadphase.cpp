@@ -7,8 +7,9 @@
 namespace engine {
 
 bool LayerBroadphase::MayTouch(const Entry& a, const Entry& b) const {
-    return a.m_bounds.Overlaps(b.m_bounds) && m_layers.Meet(a.m_layer, b.m_layer) &&
-           (a.m_group == 0 || a.m_group != b.m_group);
+    // The layers first: in a crowd most neighbours along the sweep are of layers that never meet.
+    return m_layers.Meet(a.m_layer, b.m_layer) && (a.m_group == 0 || a.m_group != b.m_group) &&
+           a.m_bounds.Overlaps(b.m_bounds);
 }
 
 void LayerBroadphase::PairUp(const Entry& a, const Entry& b) {
