@@ -166,7 +166,7 @@ void TeamsManager::SetPawnData(FlockAgentPawn& pawn, int team, int memberNumber)
         pawn.AttachWeaponSet(record.m_enemyWeapon);
     }
     pawn.SetBattleCentre(LevelManager::Instance()->GetPositionOfStage(GameProgressManager::CurrentStage()));
-    pawn.ShowAsChampion(team == ENEMY_TEAM_ID && record.UnitType == SOLDIER_CLIENT_ID &&
+    pawn.ShowAsChampion(team == ENEMY_TEAM_ID && record.UnitType == SOLDIER_CLIENT_ID && record.Strength > 0 &&
                         record.Health >= CHAMPION_HEALTH_PER_STRENGTH * record.Strength);
     FlockManager::Instance()->AddFlockAgentPawn(pawn);
     if (team != ENEMY_TEAM_ID) return;
