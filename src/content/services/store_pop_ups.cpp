@@ -64,6 +64,8 @@ void BuildSubscription(Object& root) {
     popUp.m_termsAndPrivacyLink = TextButton(panel, "TermsButton", "", {{PANEL_CONTENT_WIDTH, TOUCH_SIZE}})
                                       .OnPress(popUp, &PopUp::OnPrivacyAndTermsPressed)
                                       .m_label;
+    // A link reads as one in the same purple as the consent pop-up's, not as disabled slate.
+    popUp.m_termsAndPrivacyLink->m_colour = palette::PURPLE;
 }
 
 } // namespace
