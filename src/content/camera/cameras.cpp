@@ -213,7 +213,8 @@ void AddCastleEnd(Castle& castle) {
         const Vec3 hips = castle.CastleKing()->m_ragdollHips->Owner().Position();
         return std::vector{hips};
     };
-    fall.m_framing = CameraFraming{king, {0.42f, 0.35f}, {0.58f, 0.7f}, 0, 0.15f};
+    // A narrow box, since the camera slides only as far as its nearest edge: a wide one left him lying in its corner.
+    fall.m_framing = CameraFraming{king, {0.46f, 0.42f}, {0.54f, 0.6f}, 0, 0.15f};
 
     castle.m_timelinePlayer =
         AddTimeline(root, "CastleEnd", 7, {{0, charge, 1.1f}, {2, panic, 0.9f}, {3.7f, fall, 0.6f}});
