@@ -121,6 +121,8 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 52, {92, 100, 50}, 0.9f);
     zoom.m_follow->m_offsetScale = {0.06f, 0.065f, -0.05f};
     zoom.m_damping = 0.18f;
+    // The blow sits above the middle, so that the soldiers nearest the camera keep their feet above the banner.
+    zoom.m_screenHeight = 0.58f;
 
     VirtualCamera& preview = AddFollower(root, "ArmyPreviewCamera", 52, controller.m_armyPreviewNormalOffset, 1);
     preview.m_screenHeight = 0.4f;
