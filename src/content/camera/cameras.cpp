@@ -166,7 +166,8 @@ std::vector<engine::Ref<TimelinePlayer>> AddTimelines(Object& root, const Camera
 Object& AddCastleName(Object& root) {
     Object& display = root.AddChild("CastleName");
     display.Add<engine::ui::Canvas>();
-    PopIn(*Ribbon(SafeNode(display), "", {{720, 160}, {0, -330}, anchor::TOP}).Owner().Parent());
+    // High, where the start screen's heading takes over from it, so that it does not hide the castle it names.
+    PopIn(*Ribbon(SafeNode(display), "", {{720, 160}, {0, -125}, anchor::TOP}).Owner().Parent());
     display.SetActive(false);
     return display;
 }
