@@ -1,6 +1,8 @@
 // The camera between fights: the start of a level and the moves from stage to stage.
 #include "battle/camera/camera_controller.h"
 
+#include <memory>
+
 #include "battle/castle/castle.h"
 #include "battle/castle/king.h"
 #include "battle/gameplay_events.h"
@@ -10,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/levels/level_manager.h"
 #include "game/progress/game_progress_manager.h"
+#include "game/screens/screen_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
 #include "game/upgrades/upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
@@ -22,6 +25,13 @@ namespace {
 constexpr float TRANSITION_TIME = 0.75f;
 constexpr float IDLE_WIDENING_TIME = 0.25f;
 constexpr float CAMERA_Y_KING_OFFSET = 3;
+
+/// The results screen's curtain stays down until the screen gives way to the next one.
+bool CurtainDown() {
+    const auto* screens = UI::ScreenManager::Instance();
+    const UI::Screen* screen = screens ? screens->GetCurrentScreen() : nullptr;
+    return screen && screen->GetScreenID() == UI::ScreenID::RESULT_SCREEN;
+}
 
 } // namespace
 
@@ -65,7 +75,6 @@ void CameraController::OnLevelInitialised() {
 }
 
 engine::Routine CameraController::PanOutFromCastle() {
-    DisplayCastleName(true);
     m_cameraDirector->StopTimeline(CameraDirector::TRANSITION_FROM_CASTLE);
     co_await engine::EndOfFrame();
 
@@ -74,10 +83,15 @@ engine::Routine CameraController::PanOutFromCastle() {
         m_cameraDirector->SetCameraTarget(&king, CameraDirector::CASTLE_KING_CAMERA);
         PositionDollyTrack(king);
     }
-    m_cameraDirector->PlayTimeLine(CameraDirector::TRANSITION_FROM_CASTLE, 0, [this] {
+    auto panning = std::make_shared<bool>(true);
+    m_cameraDirector->PlayTimeLine(CameraDirector::TRANSITION_FROM_CASTLE, 0, [this, panning] {
+        *panning = false;
         GameManager::Instance()->ShowStartScreen(true);
         DisplayCastleName(false);
     });
+    // A level built behind the curtain names itself once the curtain lifts, so that its ribbon's spring is seen.
+    while (*panning && CurtainDown()) co_await engine::NextFrame();
+    if (*panning) DisplayCastleName(true);
 }
 
 void CameraController::PositionDollyTrack(const engine::Object& king) {

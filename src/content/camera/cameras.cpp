@@ -121,6 +121,8 @@ std::vector<engine::Ref<VirtualCamera>> AddVirtualCameras(Object& root, CameraCo
     VirtualCamera& zoom = AddFollower(root, "BattleZoomCamera", 52, {92, 100, 50}, 0.9f);
     zoom.m_follow->m_offsetScale = {0.06f, 0.065f, -0.05f};
     zoom.m_damping = 0.18f;
+    // The blow sits above the middle, so that the soldiers nearest the camera keep their feet above the banner.
+    zoom.m_screenHeight = 0.58f;
 
     VirtualCamera& preview = AddFollower(root, "ArmyPreviewCamera", 52, controller.m_armyPreviewNormalOffset, 1);
     preview.m_screenHeight = 0.4f;
@@ -164,7 +166,8 @@ std::vector<engine::Ref<TimelinePlayer>> AddTimelines(Object& root, const Camera
 Object& AddCastleName(Object& root) {
     Object& display = root.AddChild("CastleName");
     display.Add<engine::ui::Canvas>();
-    PopIn(*Ribbon(SafeNode(display), "", {{720, 160}, {0, -330}, anchor::TOP}).Owner().Parent());
+    // High, where the start screen's heading takes over from it, so that it does not hide the castle it names.
+    PopIn(*Ribbon(SafeNode(display), "", {{720, 160}, {0, -125}, anchor::TOP}).Owner().Parent());
     display.SetActive(false);
     return display;
 }
@@ -213,7 +216,8 @@ void AddCastleEnd(Castle& castle) {
         const Vec3 hips = castle.CastleKing()->m_ragdollHips->Owner().Position();
         return std::vector{hips};
     };
-    fall.m_framing = CameraFraming{king, {0.42f, 0.35f}, {0.58f, 0.7f}, 0, 0.15f};
+    // A narrow box, since the camera slides only as far as its nearest edge: a wide one left him lying in its corner.
+    fall.m_framing = CameraFraming{king, {0.46f, 0.42f}, {0.54f, 0.6f}, 0, 0.15f};
 
     castle.m_timelinePlayer =
         AddTimeline(root, "CastleEnd", 7, {{0, charge, 1.1f}, {2, panic, 0.9f}, {3.7f, fall, 0.6f}});

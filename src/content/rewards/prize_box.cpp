@@ -69,8 +69,9 @@ void BuildChest(Object& root) {
     NamedPicture(face, "Closed", ClosedChestPicture(), {Vec2(200)});
 
     Object& coins = PrizeTile(face, "Coins", palette::WELL);
-    Picture(coins, OpenChestPicture(), {Vec2(176), {0, 24}});
-    cell.m_prizeAmount = CoinAmount(coins, {{216, 66}, {0, 50}, anchor::BOTTOM});
+    // The open chest stands above its amount, so that the amount does not cover the chest's front.
+    Picture(coins, OpenChestPicture(), {Vec2(150), {0, 40}});
+    cell.m_prizeAmount = CoinAmount(coins, {{216, 66}, {0, 16}, anchor::BOTTOM});
     Confetti(coins, {Vec2(420)}, 14, 0.9f);
 
     Object& top = PrizeTile(face, "TopPrize", engine::Rgb(0xFFE08A));

@@ -32,7 +32,7 @@ void BuildConsentParagraph(Object& root) {
 void BuildConsentLink(Object& root) {
     const Box box{{PANEL_CONTENT_WIDTH, TOUCH_SIZE}};
     engine::ui::RectOf(root).Place(anchor::CENTRE, {}, box.m_size);
-    TextButton(root, "ConsentLink", "", box).m_label->m_colour = palette::PURPLE;
+    LinkButton(root, "ConsentLink", "", box);
 }
 
 void AddTickBox(Object& parent, PopUpGDPR& popUp) {

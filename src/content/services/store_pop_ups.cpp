@@ -61,7 +61,7 @@ void BuildSubscription(Object& root) {
     popUp.m_priceStringWeekly->m_size = popUp.m_priceStringMonthly->m_size = 56;
     popUp.m_smallPrint = Paragraph(panel, "", {{PANEL_CONTENT_WIDTH, 130}}, 34);
     popUp.m_smallPrint->m_colour = palette::FAINT_INK;
-    popUp.m_termsAndPrivacyLink = TextButton(panel, "TermsButton", "", {{PANEL_CONTENT_WIDTH, TOUCH_SIZE}})
+    popUp.m_termsAndPrivacyLink = LinkButton(panel, "TermsButton", "", {{PANEL_CONTENT_WIDTH, TOUCH_SIZE}})
                                       .OnPress(popUp, &PopUp::OnPrivacyAndTermsPressed)
                                       .m_label;
 }

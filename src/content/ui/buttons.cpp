@@ -106,6 +106,12 @@ ButtonWidget TextButton(Object& parent, std::string name, const std::string& key
     return widget;
 }
 
+ButtonWidget LinkButton(Object& parent, std::string name, const std::string& key, const Box& box) {
+    ButtonWidget widget = TextButton(parent, std::move(name), key, box);
+    widget.m_label->m_colour = palette::PURPLE;
+    return widget;
+}
+
 ToggleWidget Toggle(Object& parent, std::string name, Vec2 position, Vec2 anchor) {
     Object& root = Node(parent, std::move(name), {{200, TOUCH_SIZE}, position, anchor});
     Object& track = Node(root, "Track", {{190, 98}});

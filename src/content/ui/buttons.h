@@ -40,8 +40,11 @@ ButtonWidget VideoButton(engine::Object& parent, std::string name, const std::st
 /// A round button with an icon.
 ButtonWidget IconButton(engine::Object& parent, std::string name, char32_t glyph, const Box& box,
                         engine::Colour colour = palette::SLATE);
-/// Underlined words on a panel: a link, or the quiet way out.
+/// Underlined words on a panel: the quiet way out.
 ButtonWidget TextButton(engine::Object& parent, std::string name, const std::string& key,
+                        const Box& box = {{640, TOUCH_SIZE}});
+/// Underlined words that open a page, in purple, so that they do not read as a disabled way out.
+ButtonWidget LinkButton(engine::Object& parent, std::string name, const std::string& key,
                         const Box& box = {{640, TOUCH_SIZE}});
 /// A touch area that draws nothing; whatever is put on its face sinks.
 ButtonWidget BareButton(engine::Object& parent, std::string name, const Box& box);

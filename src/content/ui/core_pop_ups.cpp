@@ -75,7 +75,7 @@ void BuildSettingsPopUp(Object& root) {
     publish.OnPress(publish.m_root.Add<VXUserInterface::PublishButton>(),
                     &VXUserInterface::PublishButton::OnPublishPressed);
 
-    popUp.m_privacyPolicyButton = TextButton(panel, "PrivacyButton", "SettingsScreen.PrivacyPolicy")
+    popUp.m_privacyPolicyButton = LinkButton(panel, "PrivacyButton", "SettingsScreen.PrivacyPolicy")
                                       .OnPress(popUp, &PopUpSettings::OnPrivacyPolicyPressed)
                                       .m_root;
     panel.Get<engine::ui::LayoutGroup>()->m_paddingBottom = 20;
