@@ -60,6 +60,18 @@ TEST_F(InterstitialTest, TheBackKeyLetsTheFlowGoOnOnceWhileTheAdIsUp) {
     EXPECT_THAT(m_continued, ElementsAre(1));
 }
 
+// An interstitial the game draws itself lies under the clear pop-up, out of reach.
+TEST_F(InterstitialTest, TheClearPopUpHasItsOwnWayOn) {
+    bool closed = false;
+    VXCore::PopUpBase::ShowPopup<PopupClearInterstitial>(PopupClearInterstitial::TEMPLATE_NAME,
+                                                         [&closed] { closed = true; });
+    m_game->Until("CloseButton");
+    Tap("CloseButton");
+    m_game->Wait(1);
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(drive::PopUpNames(), IsEmpty());
+}
+
 TEST_F(InterstitialTest, ALateCloseOfAnEarlierPopUpLeavesALaterRequestWaiting) {
     auto& templates = engine::World::Get().m_templates;
     templates.Add(std::string(PopupClearInterstitial::TEMPLATE_NAME), [](engine::Object& root) {
