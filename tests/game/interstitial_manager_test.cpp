@@ -60,16 +60,21 @@ TEST_F(InterstitialTest, TheBackKeyLetsTheFlowGoOnOnceWhileTheAdIsUp) {
     EXPECT_THAT(m_continued, ElementsAre(1));
 }
 
-// An interstitial the game draws itself lies under the clear pop-up, out of reach.
-TEST_F(InterstitialTest, TheClearPopUpHasItsOwnWayOn) {
-    bool closed = false;
-    VXCore::PopUpBase::ShowPopup<PopupClearInterstitial>(PopupClearInterstitial::TEMPLATE_NAME,
-                                                         [&closed] { closed = true; });
-    m_game->Until("CloseButton");
-    Tap("CloseButton");
+// An interstitial that the game draws itself is a pop-up; a cover over it would put its close out of reach.
+TEST_F(InterstitialTest, NoCoverComesOverAPopUpThatIsAlreadyShowing) {
+    Tap("SettingsButton");
+    m_game->Until("PopUpSettings");
+    MakeAnAdDue();
+    Ask(1);
+    m_game->Until("AdCloseButton");
     m_game->Wait(1);
-    EXPECT_TRUE(closed);
-    EXPECT_THAT(drive::PopUpNames(), IsEmpty());
+    EXPECT_THAT(drive::PopUpNames(), ElementsAre("PopUpSettings"));
+
+    Tap("AdCloseButton");
+    m_game->Wait(1);
+    EXPECT_THAT(m_continued, ElementsAre(1));
+    Tap("CloseButton");
+    m_game->Until("PlayButton", 5);
 }
 
 TEST_F(InterstitialTest, ALateCloseOfAnEarlierPopUpLeavesALaterRequestWaiting) {

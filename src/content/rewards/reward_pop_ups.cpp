@@ -94,13 +94,8 @@ void BuildOfflineEarnings(Object& root) {
 }
 
 void BuildClearInterstitial(Object& root) {
-    auto& popUp = root.Add<PopupClearInterstitial>();
+    root.Add<PopupClearInterstitial>();
     Backdrop(root, "Blocker", palette::Faded(palette::INK, 0));
-    // An interstitial the game draws itself, a cross-promotion, lies under this cover with its own close out of
-    // reach; without a way out here the player would be stuck behind it.
-    IconButton(root, "CloseButton", icon::CLOSE, {Vec2(TOUCH_SIZE), {TOUCH_SIZE, -TOUCH_SIZE}, anchor::TOP_LEFT},
-               palette::PINK)
-        .OnPress(popUp, &PopupClearInterstitial::OnClosePressed);
 }
 
 } // namespace

@@ -23,7 +23,9 @@ void InterstitialManager::OnInterstitialShown() {
 
 engine::Routine InterstitialManager::ShowInterstitialAdPopUp() {
     co_await engine::Seconds(AD_POP_UP_WAIT_TIME);
-    if (m_initPopup) co_return;
+    // An interstitial that the game draws itself, a cross-promotion, is a pop-up that takes the touches already; a
+    // cover over it would put its close button out of reach.
+    if (m_initPopup || VXCore::PopUpBase::IsTherePopupActive()) co_return;
     m_initPopup = VXCore::PopUpBase::ShowPopup<PopupClearInterstitial>(PopupClearInterstitial::TEMPLATE_NAME,
                                                                        FinishThisRequest());
 }
