@@ -25,22 +25,26 @@ bool IsAmong(std::string_view key, std::span<const std::string_view> keys) {
     return std::ranges::find(keys, key) != keys.end();
 }
 
-bool IsMissing(std::string_view key, const json::Value& value, const json::Value& fallback) {
+bool IsMissing(std::string_view key, const json::Value& value, const json::Value& sent, const json::Value& fallback,
+               bool topLevel) {
     if (IsAmong(key, REQUIRED_ARRAYS)) return value.ListOrEmpty().empty() && !fallback.ListOrEmpty().empty();
-    return value.IsNull() && !fallback.IsNull() && !IsAmong(key, OPTIONAL_SECTIONS);
+    // Within a section that was sent, a list left out is an empty one.
+    const bool isSection = fallback.Is<json::Table>() || (topLevel && fallback.Is<json::List>());
+    return isSection && sent.IsNull() && !IsAmong(key, OPTIONAL_SECTIONS);
 }
 
-/// Both tables are saved fields, in which only an absent record is null. True when something was filled in.
-bool FillIn(json::Table& fields, const json::Table& builtIn) {
+/// `fields` and `builtIn` are saved fields; `sent` is what the back end sent of them. True when something was filled.
+bool FillIn(json::Table& fields, const json::Table& builtIn, const json::Table& sent, bool topLevel) {
     bool filled = false;
     for (const auto& [key, fallback] : builtIn) {
         json::Value& value = fields[key];
-        if (auto* section = value.As<json::Table>()) {
-            filled |= FillIn(*section, fallback.TableOrEmpty());
-        } else if (IsMissing(key, value, fallback)) {
+        const json::Value& sentValue = sent.At(key);
+        if (IsMissing(key, value, sentValue, fallback, topLevel)) {
             platform::LogWarning("The remote settings lack \"{}\"; the built-in section stands in", key);
             value = fallback;
             filled = true;
+        } else if (auto* section = value.As<json::Table>()) {
+            filled |= FillIn(*section, fallback.TableOrEmpty(), sentValue.TableOrEmpty(), false);
         }
     }
     return filled;
@@ -51,7 +55,10 @@ bool FillIn(json::Table& fields, const json::Table& builtIn) {
 std::shared_ptr<GameSettings> WithMissingSections(const std::shared_ptr<GameSettings>& received,
                                                   GameSettings& builtIn) {
     json::Table fields = received->SaveFields();
-    if (!FillIn(fields, builtIn.SaveFields())) return received;
+    // A record that the document makes for itself is there whether it was sent or not, so only the answer can tell.
+    // A document from an older cache file has none, and is judged by its fields alone.
+    const json::Table sent = received->ResponseData() ? *received->ResponseData() : fields;
+    if (!FillIn(fields, builtIn.SaveFields(), sent, true)) return received;
     auto completed = std::make_shared<GameSettings>();
     completed->RestoreFields(fields);
     return completed;

@@ -116,4 +116,23 @@ TEST_F(Consent, AnOlderEntryIsCorrectedAndARevokedOneIsAskedAgain) {
     EXPECT_TRUE(BackendLearns("consented"));
 }
 
+TEST_F(Consent, IsStillAskedOfflineAfterSettingsThatLeaveItOut) {
+    m_backend.WithStore([](devserver::Store& store) {
+        const Json served = store.Document("settings");
+        Json document = Json::object();
+        for (const char* key : {"object_id", "object_type", "gameID", "economySettings"}) document[key] = served[key];
+        store.Put(document);
+    });
+    bool updated = false;
+    const engine::Subscription subscription =
+        VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Listen([&] { updated = true; });
+    Start();
+    ASSERT_TRUE(m_game->RunUntil([&] { return updated; }, 20));
+    ASSERT_TRUE(drive::IsShowing(POP_UP));
+
+    Start([] { platform::Get().m_http.SetOnline(false); });
+    m_game->Wait(1);
+    EXPECT_TRUE(drive::IsShowing(POP_UP));
+}
+
 } // namespace

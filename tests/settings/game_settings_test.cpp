@@ -70,4 +70,27 @@ TEST_F(GameSettingsTest, MissingSectionsComeFromTheBuiltInDocumentUnlessTheirAbs
     EXPECT_EQ(received->economySettings, nullptr) << "the cache keeps what the back end sent";
 }
 
+TEST_F(GameSettingsTest, ASectionThatTheDocumentMakesForItselfIsBuiltInUnlessTheAnswerCarriesIt) {
+    // The built-in document asks for consent and ratings, and schedules a notification.
+    const auto asks = [](const GameSettings& settings) {
+        return std::tuple(settings.gdpr->enabled, settings.ratingsSettings->androidEnabled,
+                          settings.pushNotificationInfos.size());
+    };
+    ASSERT_EQ(asks(*m_builtIn), std::tuple(true, true, 1u));
+
+    const auto leftOut = Parsed(R"({"gameID":"fraywork", "economySettings":{}})");
+    EXPECT_EQ(asks(*WithMissingSections(leftOut, *m_builtIn)), std::tuple(true, true, 1u));
+
+    const auto switchedOff = Parsed(R"({"gdpr":{"enabled":false}, "ratingsSettings":{"androidEnabled":false},
+                                        "pushNotificationInfos":[]})");
+    EXPECT_EQ(asks(*WithMissingSections(switchedOff, *m_builtIn)), std::tuple(false, false, 0u));
+
+    // Without its answer, as from an older cache file, a made record reads as sent.
+    auto restored = std::make_shared<GameSettings>();
+    restored->RestoreFields(leftOut->SaveFields());
+    EXPECT_EQ(asks(*WithMissingSections(restored, *m_builtIn)), std::tuple(false, false, 0u));
+    restored->RestoreFields(leftOut->SaveFields(), leftOut->ResponseData());
+    EXPECT_EQ(asks(*WithMissingSections(restored, *m_builtIn)), std::tuple(true, true, 1u));
+}
+
 } // namespace

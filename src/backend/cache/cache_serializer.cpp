@@ -71,7 +71,10 @@ std::optional<std::string> CacheSerializer::Encode() const {
     json::Table& objects = *record["cacheObjects"].As<json::Table>();
     for (const auto& [id, document] : m_cacheObjects) {
         if (const auto type = ServerObjectFactory::GetObjectType(typeid(*document))) {
-            objects.Set(id, json::Table{{"class", *type}, {"fields", document->SaveFields()}});
+            json::Table entry{{"class", *type}, {"fields", document->SaveFields()}};
+            // The answer tells a record that was sent from one that the document makes for itself.
+            if (const json::Table* answer = document->ResponseData()) entry.Set("answer", *answer);
+            objects.Set(id, std::move(entry));
         }
     }
     json::Table& requests = *record["localCache"].As<json::Table>();
@@ -93,7 +96,7 @@ std::optional<CacheSerializer> CacheSerializer::Decode(std::string_view payload)
         // Another version of the app may have known other classes.
         const Document document = ServerObjectFactory::CreateInstance(entry.At("class").TextOrEmpty());
         if (!document) continue;
-        document->RestoreFields(entry.At("fields").TableOrEmpty());
+        document->RestoreFields(entry.At("fields").TableOrEmpty(), entry.At("answer").As<json::Table>());
         record.m_cacheObjects.emplace_back(id, document);
     }
     return record;

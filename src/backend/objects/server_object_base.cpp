@@ -41,8 +41,11 @@ json::Table ServerObjectBase::SaveFields() {
     return fields::WriteRecord(*this, fields::Writing::Saved);
 }
 
-void ServerObjectBase::RestoreFields(const json::Table& saved) {
+void ServerObjectBase::RestoreFields(const json::Table& saved, const json::Table* answer) {
     fields::ReadRecord(saved, *this, fields::Reading::Saved);
+    // The fields may have changed since the answer came, so it is kept only to be read.
+    if (answer) m_responseData = std::make_shared<const json::Table>(*answer);
+    m_populated = true;
 }
 
 } // namespace VXServer

@@ -51,8 +51,8 @@ public:
 
     /// Every field, local ones too, in a form that survives being written as JSON text.
     json::Table SaveFields();
-    /// Makes a new object equal to the one whose `SaveFields` this is.
-    void RestoreFields(const json::Table& saved);
+    /// Makes a new object equal to the one whose `SaveFields` this is, and whose `ResponseData` was `answer`.
+    void RestoreFields(const json::Table& saved, const json::Table* answer = nullptr);
 
     void SetWriteToDisk() { m_writeToDisk = true; }
     bool ShouldWriteToDisk() const { return m_writeToDisk; }

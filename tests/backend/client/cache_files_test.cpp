@@ -43,7 +43,10 @@ TEST_F(CacheFilesTest, AFreshInstallWritesTheBakedCacheAndReadsItBackUnchanged) 
     Ship("pelta_cache.json", "{}");
     Start();
     EXPECT_FALSE(m_server->IsNewVersion() || platform::FileExists(File("dat.gz2")));
-    EXPECT_EQ(m_server->GetObjectFromCache("settings")->SaveFields(), baked);
+    const auto restored = m_server->GetObjectFromCache("settings");
+    EXPECT_EQ(restored->SaveFields(), baked);
+    ASSERT_NE(restored->ResponseData(), nullptr) << "the file keeps what the answer carried";
+    EXPECT_TRUE(restored->ResponseData()->Contains("gdpr"));
 }
 
 TEST_F(CacheFilesTest, ABrokenFileNeverCostsTheOneBeforeIt) {
