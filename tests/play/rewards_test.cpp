@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
 #include "game/popups/offline_earnings_pop_up.h"
@@ -5,7 +7,9 @@
 #include "game/progress/game_progress_manager.h"
 #include "game/progress/simple_bank.h"
 #include "game/save/game_buckets.h"
+#include "game/screens/level_complete_screen.h"
 #include "game/upgrades/upgrade_manager.h"
+#include "platform/files.h"
 #include "support/play_test.h"
 
 namespace {
@@ -13,6 +17,7 @@ namespace {
 using Keys = BucketGameplaySubmodule;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class OfflineEarningsTest : public PlayTest {
@@ -99,6 +104,70 @@ TEST_F(OfflineEarningsTest, WholeMinutesPayTheRateRoundedHalfToEven) {
         Tap("CollectButton");
         m_game->RunUntil([] { return !Offered(); });
         EXPECT_EQ(SimpleBank::Instance()->Money() - before, paid) << seconds << " s at " << rate;
+    }
+}
+
+class GroupedAmountsTest : public PlayTest {
+protected:
+    /// The shipped language, with the video buttons' texts repeating the amount as some translations may.
+    void RepeatAmountOnVideoButtons(const std::string& language) {
+        const std::string file = "Localisation_" + language;
+        const auto shipped = platform::Get().m_resources.Read("Configs/Localisation/" + file);
+        ASSERT_TRUE(shipped) << file;
+        const platform::Path folder = m_directory.Path() / "resources" / "Configs" / "Localisation";
+        std::filesystem::create_directories(folder);
+        const std::regex videoText(R"(("(Double|Triple)Button": ")([^"]*"))");
+        platform::ReplaceFile(folder / (file + ".txt"), std::regex_replace(*shipped, videoText, "$1{0} $3"));
+        platform::Get().m_resources.Override(m_directory.Path() / "resources");
+    }
+
+    /// The amount and every button that repeats it read `grouped`; the video button on offer is the triple or not.
+    static void ExpectAlike(const engine::ui::Text& amount, const VideoEarningsButtons& buttons,
+                            const std::string& grouped, bool triple) {
+        EXPECT_EQ(amount.m_text, "$" + grouped);
+        EXPECT_THAT(buttons.m_collectButton.m_text->m_text, HasSubstr(grouped));
+        const auto& video = triple ? buttons.m_tripleButton : buttons.m_doubleButton;
+        ASSERT_TRUE(video.m_visual->IsActive());
+        EXPECT_THAT(video.m_text->m_text, HasSubstr(grouped));
+    }
+};
+
+TEST_F(GroupedAmountsTest, TheAmountAndItsButtonsGroupItAlikeInTheDevicesLanguage) {
+    struct Case {
+        const char* language;
+        const char* grouped;
+        bool triple;
+    };
+    for (const Case& device : {Case{"en", "1,235", false}, {"de", "1.235", false}, {"de", "1.235", true}}) {
+        SCOPED_TRACE(std::string(device.language) + (device.triple ? " triple" : " double"));
+        m_settings.m_platform.m_config.m_language = device.language;
+        Start([&] { RepeatAmountOnVideoButtons(device.language); });
+        ReturnHome();
+        Grant(UpgradeNames::ARMY_SIZE, 20);
+        for (const auto& row : {Settings().gameOverVideoRewardButton, Settings().offlineEarningsVideoRewardButton}) {
+            row->ignoreDoubleTargetShowTriple = device.triple ? 0 : 1000;
+        }
+
+        // 4 coins a win on top of 35, after 300 wins.
+        Settings().economySettings->baseRewardPerRound = 35;
+        Settings().economySettings->roundCostMultiplier = 4;
+        Vexlin::SetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 300);
+        Fight();
+        m_game->Until(device.triple ? "TripleButton" : "DoubleButton");
+        const auto* results = engine::World::Get().FindActive<LevelCompleteScreen>();
+        ASSERT_NE(results, nullptr);
+        ExpectAlike(*results->m_earningsText, *results->m_earningsButtons, device.grouped, device.triple);
+        Hammer("CollectButton");
+        ReturnHome();
+
+        // 65 minutes at 19 coins a minute.
+        auto* offline = VXCore::PopUpBase::ShowPopup<OfflineEarningsPopUp>(OfflineEarningsPopUp::TEMPLATE_NAME);
+        ASSERT_NE(offline, nullptr);
+        offline->Configure(65 * 60, 19, Settings().offlineEarningsVideoRewardButton);
+        m_game->Until(device.triple ? "TripleButton" : "DoubleButton");
+        m_game->Until("CollectButton");
+        SCOPED_TRACE("offline earnings");
+        ExpectAlike(*offline->m_amountUI, *offline->m_earningsButtons, device.grouped, device.triple);
     }
 }
 

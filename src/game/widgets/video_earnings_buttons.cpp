@@ -34,8 +34,7 @@ void VideoEarningsButtons::Config(int64_t amount, const VXGameSettings::VideoRew
     // Only whole seconds of this delay count.
     Run(OfferVideoAfter(VXCore::TimeUtils::WholeSeconds(settings.doubleTripleButtonDelayTime), forceTriple));
     Run(ShowCollectAfter(claimDelayOverrideSeconds > 0 ? claimDelayOverrideSeconds : settings.collectButtonDelayTime));
-    // Grouped like the amount that the screen shows above it.
-    m_collectButton.SetButtonText(Vexlin::GetLocalisedText("Generic.CollectButton", FormatCoins(m_amount)));
+    m_collectButton.SetButtonText(AmountText("Generic.CollectButton"));
 }
 
 engine::Routine VideoEarningsButtons::OfferVideoAfter(float seconds, bool forceTriple) {
@@ -58,8 +57,13 @@ void VideoEarningsButtons::ShowVideoOnOffer() {
     (triple ? m_doubleButton : m_tripleButton).SetActive(false);
     const ButtonConfig& button = triple ? m_tripleButton : m_doubleButton;
     button.SetActive(true);
-    button.SetButtonText(Vexlin::GetLocalisedText(triple ? "Generic.TripleButton" : "Generic.DoubleButton", m_amount));
+    button.SetButtonText(AmountText(triple ? "Generic.TripleButton" : "Generic.DoubleButton"));
     button.SetButtonInteractable(true);
+}
+
+std::string VideoEarningsButtons::AmountText(const std::string& key) const {
+    // Grouped like the amount that the screen or pop-up shows above the buttons.
+    return Vexlin::GetLocalisedText(key, FormatCoins(m_amount));
 }
 
 std::string VideoEarningsButtons::Location(Type type) const {

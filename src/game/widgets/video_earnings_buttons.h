@@ -61,6 +61,8 @@ private:
     engine::Routine ShowCollectAfter(float seconds);
     void ShowVideoOnOffer();
     void OnVideoPressed(ButtonTypePressed type);
+    /// The localised label of `key` with the amount in it.
+    std::string AmountText(const std::string& key) const;
     std::string Location(ButtonTypePressed type) const;
 
     int64_t m_amount = 0;
