@@ -13,6 +13,7 @@ namespace {
 
 constexpr auto SETTINGS = "games-settings";
 constexpr auto LEVELS = "fraywork/levels";
+constexpr auto ANALYTICS = "analytics_events";
 
 struct OnlineGameTest : GameTest {
     OnlineGameTest() { m_backend.Configure(m_settings.m_platform.m_config); }
@@ -127,6 +128,56 @@ TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
     m_game->Wait(1);
     EXPECT_THAT(TakeCalls("url"), ElementsAre(platform::Call{"url", "open", {StoreLink()}}));
     EXPECT_TRUE(drive::IsShowing("PopupForceUpgrade"));
+}
+
+TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNeverCame) {
+    // A batch is told apart by its data, which a resend repeats together with the hash of its first send.
+    const auto sent = [&](const devserver::Json& batch) {
+        return std::ranges::count_if(m_backend.Requests(ANALYTICS), [&](const auto& upload) {
+            return upload.m_payload["request_data"] == batch["request_data"] &&
+                   upload.m_payload["request_data_hash"] == batch["request_data_hash"];
+        });
+    };
+    // The pause flushes analytics and writes the cache before the batch goes out; its answer is read on the resume.
+    const auto pauseWith = [&](const char* event) {
+        VXCore::Keystone::Instance().Analytics().SendEvent(event);
+        const int before = m_backend.Count(ANALYTICS);
+        m_game->Pause();
+        m_game->Resume();
+        EXPECT_TRUE(m_game->RunUntil([&] { return m_backend.Count(ANALYTICS) > before; }, 30));
+        const devserver::Json batch = m_backend.Requests(ANALYTICS).back().m_payload;
+        EXPECT_THAT(batch["request_data"].get<std::string>(), HasSubstr(event));
+        return batch;
+    };
+
+    Start();
+    Await(LEVELS);
+    const std::string playerId = Server().GetPlayerID();
+    const devserver::Json answered = pauseWith("answered_before_the_kill");
+    Await(ANALYTICS, m_backend.Count(ANALYTICS));
+    Kill();
+    Start();
+    Await("GET users/" + playerId);
+    m_backend.Hang(ANALYTICS);
+    const devserver::Json unanswered = pauseWith("unanswered_at_the_kill");
+    Kill();
+    m_backend.Release();
+    Start();
+    ASSERT_TRUE(m_game->RunUntil([&] { return sent(unanswered) == 2; }, 30));
+    Await(ANALYTICS, m_backend.Count(ANALYTICS));
+    // Once it is answered, the batch that came back from the disk stays answered too.
+    Kill();
+    Start();
+    Await("GET users/" + playerId, 3);
+
+    EXPECT_EQ(sent(answered), 1);
+    EXPECT_EQ(sent(unanswered), 2);
+    m_backend.WithStore([&](devserver::Store& store) {
+        const devserver::Json events = store.PlayerDocument(playerId, "analytics_log")["events"];
+        EXPECT_EQ(std::ranges::count(events, "answered_before_the_kill",
+                                     [](const devserver::Json& event) { return event["event_type"]; }),
+                  1);
+    });
 }
 
 TEST_F(OnlineGameTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {

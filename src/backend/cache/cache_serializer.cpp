@@ -48,8 +48,10 @@ bool IsTableOfTables(const json::Value& value) {
 CacheSerializer CacheSerializer::Capture(ServerCache& cache, const RequestQueue& queue) {
     CacheSerializer record;
     for (const auto& item : queue.GetItems()) {
-        if (item->m_request.m_retryRequestFromDisk && item->m_status != QueueStatus::FINISHED) {
+        if (item->m_request.m_retryRequestFromDisk && item->m_status != QueueStatus::FINISHED &&
+            !item->m_hasFinalAnswer) {
             record.m_localCache.push_back(item->m_request);
+            item->m_heldOnDisk = true;
         }
     }
     // The answers come before the documents, since they mark their own for the disk.

@@ -8,7 +8,8 @@ class RequestQueue;
 
 /// What of the cache and the queue outlives a run.
 struct CacheSerializer {
-    /// Takes the answers kept on disk, the documents marked for it, and the unfinished requests to be retried.
+    /// Takes the answers kept on disk, the documents marked for it, and the unanswered requests to be retried, which
+    /// it marks as held on disk.
     static CacheSerializer Capture(ServerCache& cache, const RequestQueue& queue);
 
     /// The payload of a cache file. Nothing when it cannot be written.

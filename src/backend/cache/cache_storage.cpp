@@ -1,6 +1,7 @@
 #include "backend/cache/cache_storage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/cache/cache_diffs.h"
 #include "backend/cache/cache_files.h"
@@ -50,11 +51,6 @@ std::optional<CacheSerializer> ReadBakedCache() {
     return CacheSerializer::DecodeJsonForm(resources.Read(BAKED_JSON).value_or(""));
 }
 
-engine::Routine RunOnWorker(engine::Action work) {
-    const VXCore::WaitForThreadedTask task(work);
-    co_await task.Wait();
-}
-
 } // namespace
 
 std::vector<std::string> CacheStorage::GetFilesToLoad() {
@@ -82,7 +78,9 @@ void CacheStorage::LoadBakedCache() {
 void CacheStorage::Apply(const CacheSerializer& record) {
     ServerCache& cache = m_server.GetServerCache();
     for (const auto& [id, document] : record.m_cacheObjects) cache.RestoreObject(id, document);
-    for (const Request& request : record.m_localCache) m_server.QueueRequest(request, "", {}, {});
+    for (const Request& request : record.m_localCache) {
+        m_server.GetRequestQueue().MarkHeldOnDisk(m_server.QueueRequest(request, "", {}, {}));
+    }
     for (const auto& [key, saved] : record.m_cacheRequests) {
         const Answer answer = ResponseObjectHandler::Restore(saved.TableOrEmpty(), cache);
         answer->SetWriteToDisk(true);
@@ -114,6 +112,7 @@ void CacheStorage::CleanAndLoadCache(std::span<const std::string_view> objectTyp
 }
 
 bool CacheStorage::WriteOutSerializeCache(bool threaded) {
+    m_writeOwed = false;
     const auto payload = CacheSerializer::Capture(m_server.GetServerCache(), m_server.GetRequestQueue()).Encode();
     if (!payload) {
         platform::LogWarning("Failed to serialize. Reason: a value cannot be written as JSON");
@@ -125,6 +124,24 @@ bool CacheStorage::WriteOutSerializeCache(bool threaded) {
     if (!threaded) return write();
     VXCore::RoutineRunner::Instance()->Run(RunOnWorker(write));
     return true;
+}
+
+void CacheStorage::WriteOutCacheSoon() {
+    if (!std::exchange(m_writeOwed, true)) VXCore::RoutineRunner::Instance()->Run(WriteWhenOwed());
+}
+
+engine::Routine CacheStorage::WriteWhenOwed() {
+    co_await engine::EndOfFrame();
+    while (m_threadedWrites > 0) co_await engine::NextFrame();
+    // A write made meanwhile has taken everything in.
+    if (m_writeOwed) WriteOutSerializeCache(false);
+}
+
+engine::Routine CacheStorage::RunOnWorker(engine::Action work) {
+    ++m_threadedWrites;
+    const VXCore::WaitForThreadedTask task(work);
+    co_await task.Wait();
+    --m_threadedWrites;
 }
 
 void CacheStorage::NukeLocalCache() {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/event.h"
+#include "engine/scene/routine.h"
+
 namespace VXServer {
 
 class Server;
@@ -22,6 +25,9 @@ public:
                            const std::vector<std::string>& diffsToApplyForFrozen);
     /// False when the write is known to have failed, which leaves the files as they were.
     bool WriteOutSerializeCache(bool threaded);
+    /// Writes the cache at the end of this frame, once however often it is asked, and after any threaded write
+    /// that is under way, so that the older record cannot land last.
+    void WriteOutCacheSoon();
     /// Empties the cache and deletes its binary files.
     void NukeLocalCache();
 
@@ -30,9 +36,14 @@ private:
     std::vector<std::string> GetFilesToLoad();
     void LoadBakedCache();
     void Apply(const CacheSerializer& record);
+    engine::Routine WriteWhenOwed();
+    engine::Routine RunOnWorker(engine::Action work);
 
     Server& m_server;
     int m_fileToLoad = 1;
+    /// A write is asked for and none has been made since.
+    bool m_writeOwed = false;
+    int m_threadedWrites = 0;
 };
 
 } // namespace VXServer

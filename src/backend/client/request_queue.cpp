@@ -83,4 +83,8 @@ void RequestQueue::MarkRequestAsTrashable(const std::string& key, bool ditch) {
     if (QueueItem* item = Find(key)) item->m_ditchRequestIfCanceled = ditch;
 }
 
+void RequestQueue::MarkHeldOnDisk(const std::string& key) {
+    if (KeyExistsAndIsActive(key)) Find(key)->m_heldOnDisk = true;
+}
+
 } // namespace VXServer

@@ -36,6 +36,11 @@ struct QueueItem {
     std::string m_cacheKey;
     /// The item is cancelled when its last caller drops out.
     bool m_ditchRequestIfCanceled = false;
+    /// The cache files may hold the request, so they are written again once its final answer is in.
+    bool m_heldOnDisk = false;
+    /// The back end has answered, with a success or an error that is not repeated: no later start may send the
+    /// request again.
+    bool m_hasFinalAnswer = false;
     engine::RoutineHandle m_timeoutRoutine;
 };
 
@@ -61,6 +66,8 @@ public:
     /// Drops the group's callers from every item.
     void CancelGroupRequest(const std::string& groupId);
     void MarkRequestAsTrashable(const std::string& key, bool ditch);
+    /// For a request that the cache files gave back: the key's active item is held there.
+    void MarkHeldOnDisk(const std::string& key);
 
 private:
     QueueItem* Find(const std::string& key) const;

@@ -33,7 +33,12 @@ engine::Routine Server::ProcessResponseRecieved(std::shared_ptr<const HTTP::Resp
         const VXCore::WaitForThreadedTask task(decode);
         co_await task.Wait();
     }
-    if (item->IsActive()) ProcessEnvelope(std::move(*envelope), *item);
+    if (!item->IsActive()) co_return;
+
+    // An exchange that got no HTTP answer at all may not have reached the back end, so the request stays on disk.
+    item->m_hasFinalAnswer = response->m_status != 0;
+    ProcessEnvelope(std::move(*envelope), *item);
+    if (item->m_hasFinalAnswer && item->m_heldOnDisk) m_cacheStorage.WriteOutCacheSoon();
 }
 
 bool Server::CheckServerKnownErrors(int status, QueueItem& item) {

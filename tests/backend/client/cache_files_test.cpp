@@ -1,5 +1,6 @@
 #include "backend/cache/cache_files.h"
 
+#include "backend/cache/cache_serializer.h"
 #include "backend/client/client_test.h"
 #include "backend/requests/gdpr_server.h"
 #include "core/utils/application.h"
@@ -26,6 +27,10 @@ struct CacheFilesTest : ClientTest {
             platform::Prefs().SetString("authGameEditionVersion", "1.0.5");
             platform::Prefs().SetInt("freezeRequests", frozen);
         });
+    }
+    /// The requests that the newest file would queue again.
+    static size_t SavedRequests() {
+        return CacheSerializer::Decode(cache_files::Unframe(Read("dat.gz1")).value()).value().m_localCache.size();
     }
     bool HasSettings() const {
         return m_server->GetObjectFromCache<VXGameSettings::GameSettings>("settings") != nullptr;
@@ -186,6 +191,40 @@ TEST_F(CacheFilesTest, AnUnansweredUploadIsSentAtTheNextStartEvenWhileFrozenButA
         EXPECT_EQ(uploads[1].m_payload[key], uploads[0].m_payload[key]);
     EXPECT_EQ(m_backend.Count("GET gdpr"), 1);
     EXPECT_EQ(m_backend.Count("done"), 1);
+}
+
+TEST_F(CacheFilesTest, AnUploadLeavesTheFileOnceItsFinalAnswerIsInAndOnlyThen) {
+    struct Case {
+        std::string m_endpoint;
+        std::function<void(const std::string& route)> m_prepare;
+        bool m_isFinal;
+    };
+    const Case cases[] = {
+        {"answered", [&](const std::string& route) { Serve(route, "{}"); }, true},
+        {"refused", [&](const std::string& route) { m_backend.Force(route, devserver::Refuse(409, "no")); }, true},
+        {"repeated", [&](const std::string& route) { m_backend.Force(route, {503}); }, false},
+        {"unreached", [&](const std::string&) { m_backend.Stop(); }, false},
+    };
+    for (const auto& [endpoint, prepare, isFinal] : cases) {
+        const std::string route = "POST " + endpoint;
+        StartSettled();
+        prepare(route);
+        Ask({.m_method = "POST", .m_endpoint = endpoint, .m_retryRequestFromDisk = true});
+        // The pause writes the request into the file before it sends it.
+        m_server->HandlePause(true);
+        ASSERT_TRUE(RunUntil([&] {
+            return std::ranges::none_of(m_server->GetRequestQueue().GetItems(),
+                                        [](const auto& item) { return item->m_status == QueueStatus::IN_PROGRESS; });
+        })) << endpoint;
+        EXPECT_EQ(SavedRequests(), isFinal ? 0 : 1) << endpoint;
+
+        const int sent = m_backend.Count(route);
+        m_backend.Restart();
+        StartSettled();
+        EXPECT_EQ(m_backend.Count(route), sent + (isFinal ? 0 : 1)) << endpoint;
+        // The resent request has had its answer too.
+        EXPECT_EQ(SavedRequests(), 0) << endpoint;
+    }
 }
 
 TEST_F(CacheFilesTest, AnUpdateKeepsOnlyTheBalancesFromWhicheverFileExists) {
