@@ -198,4 +198,20 @@ TEST_F(Analytics, TheDebugProviderShowsRecentLinesNewestFirst) {
     EXPECT_EQ(canvas.GetInChildren<engine::ui::Text>()->m_text, "ERROR EVENT: oops, why\nhit:- power = 2\n");
 }
 
+TEST_F(Analytics, TheDebugProvidersLinesGoAsTheyAgeThoughNoneFollow) {
+    Start();
+    const engine::Object& canvas = engine::CreateObject("DebugPopupCanvas");
+    Handler().RegisterProvider(std::make_unique<AnalyticDebugProvider>());
+    AnalyticDebugProvider::EnableOnScreenDebug(true);
+    const auto shown = [&] { return canvas.GetInChildren<engine::ui::Text>()->m_text; };
+    Handler().SendEvent("first");
+    m_game->Wait(6);
+    Handler().SendEvent("second");
+    EXPECT_EQ(shown(), "second\nfirst\n");
+    m_game->Wait(5);
+    EXPECT_EQ(shown(), "second\n");
+    m_game->Wait(6);
+    EXPECT_EQ(shown(), "");
+}
+
 } // namespace
