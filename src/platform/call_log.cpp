@@ -2,10 +2,10 @@
 
 namespace platform {
 
-void CallLog::Record(std::string service, std::string call, std::vector<std::string> args) {
+void CallLog::Record(std::string service, std::string call, std::vector<std::string> args, SdkParameters parameters) {
     constexpr size_t CAPACITY = 10000;
     if (m_calls.size() == CAPACITY) m_calls.pop_front();
-    m_calls.push_back({std::move(service), std::move(call), std::move(args)});
+    m_calls.push_back({std::move(service), std::move(call), std::move(args), std::move(parameters)});
 }
 
 std::vector<Call> CallLog::Take() {

@@ -55,9 +55,7 @@ void SocialRecorder::ActivateApp() {
 }
 
 void SocialRecorder::LogAppEvent(const std::string& name, const Parameters& parameters) {
-    std::vector<std::string> args{name};
-    for (const auto& [key, value] : parameters) args.push_back(fmt::format("{}={}", key, value));
-    Calls().Record(SOCIAL, "event", std::move(args));
+    Calls().Record(SOCIAL, "event", {name}, parameters);
 }
 
 } // namespace stand_ins

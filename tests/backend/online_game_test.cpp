@@ -121,9 +121,9 @@ TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
     m_backend.Force("POST users", {426});
     Start();
     ASSERT_TRUE(m_game->RunUntil([] { return drive::IsShowing("PopupForceUpgrade"); }));
-    EXPECT_THAT(
-        TakeCalls("social"),
-        Contains(platform::Call{"social", "event", {"forced_upgrade_popup", "game_edition_version=1.1.0.1565"}}));
+    EXPECT_THAT(TakeCalls("social"),
+                Contains(platform::Call{
+                    "social", "event", {"forced_upgrade_popup"}, {{"game_edition_version", "1.1.0.1565"}}}));
     Tap("UpgradeButton");
     m_game->Wait(1);
     EXPECT_THAT(TakeCalls("url"), ElementsAre(platform::Call{"url", "open", {StoreLink()}}));

@@ -137,6 +137,36 @@ TEST_F(Analytics, TheSdksAreToldOfProgressAndPurchases) {
     EXPECT_TRUE(m_log.Contains("SendProductPurchased for product no_ads contained errors. "));
 }
 
+TEST_F(Analytics, TheSocialSdkGetsEachValueAsItsOwnType) {
+    Start();
+    TakeCalls("social");
+    // Sent, then as the SDK should get it. Text that reads as a number stays text; an absent value, which the SDK
+    // cannot take, goes as its JSON text.
+    const std::vector<std::pair<ParamValue, platform::SdkValue>> cases{
+        {3, int64_t{3}},
+        {int64_t{1} << 40, int64_t{1} << 40},
+        {0.25, 0.25},
+        {1.5F, 1.5},
+        {true, true},
+        {false, false},
+        {std::string("a/b c"), "a_b_c"},
+        {std::string("7"), "7"},
+        {std::monostate(), "null"},
+    };
+    std::vector<Param> sent;
+    platform::SdkParameters expected;
+    for (const auto& [value, received] : cases) {
+        const std::string name = fmt::format("p{}", sent.size());
+        sent.push_back({name, value});
+        expected.emplace_back(name, received);
+    }
+    Handler().SendEvent("test_typed", sent);
+    const auto calls = TakeCalls("social");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_THAT(calls[0].m_args, ElementsAre("test_typed"));
+    EXPECT_EQ(calls[0].m_parameters, expected);
+}
+
 TEST_F(Analytics, TheGameStartsTheSdksTooAndActivatesTheAppOnEachResume) {
     const auto count = [](const std::vector<platform::Call>& calls, std::string_view service, std::string_view name) {
         return std::ranges::count_if(
@@ -166,6 +196,22 @@ TEST_F(Analytics, TheDebugProviderShowsRecentLinesNewestFirst) {
     Handler().SendEvent("hit", "power", 2);
     Handler().LogErrorEvent("oops", "why");
     EXPECT_EQ(canvas.GetInChildren<engine::ui::Text>()->m_text, "ERROR EVENT: oops, why\nhit:- power = 2\n");
+}
+
+TEST_F(Analytics, TheDebugProvidersLinesGoAsTheyAgeThoughNoneFollow) {
+    Start();
+    const engine::Object& canvas = engine::CreateObject("DebugPopupCanvas");
+    Handler().RegisterProvider(std::make_unique<AnalyticDebugProvider>());
+    AnalyticDebugProvider::EnableOnScreenDebug(true);
+    const auto shown = [&] { return canvas.GetInChildren<engine::ui::Text>()->m_text; };
+    Handler().SendEvent("first");
+    m_game->Wait(6);
+    Handler().SendEvent("second");
+    EXPECT_EQ(shown(), "second\nfirst\n");
+    m_game->Wait(5);
+    EXPECT_EQ(shown(), "second\n");
+    m_game->Wait(6);
+    EXPECT_EQ(shown(), "");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "services/ads/ads_manager.h"
+#include "services/analytics/analytic_debug_provider.h"
+#include "services/analytics/analytics_handler.h"
 #include "services/store/market_manager.h"
 #include "services/store/no_ads_controls.h"
 #include "stand_ins/shop.h"
@@ -196,6 +198,23 @@ TEST_F(Store, ASoftPurchaseMadeWhileUploadsFailArrivesOnceAfterARestart) {
     Settle();
     EXPECT_EQ(m_results.back(), PurchaseResult::CANNOT_AFFORD);
     EXPECT_EQ(std::pair(Soft(), BackEndBalance("bank", "coin")), std::pair(20, 20));
+}
+
+TEST_F(Store, ASoftCurrencyPurchaseIsNoAnalyticsEvent) {
+    StartOnline();
+    // The debug provider writes a line for whatever reaches any provider.
+    const engine::Object& canvas = engine::CreateObject("DebugPopupCanvas");
+    VXAnalytics::AnalyticsHandler& analytics = *VXCore::Keystone::Instance().Analytics().m_analyticsHandler;
+    analytics.RegisterProvider(std::make_unique<VXAnalytics::AnalyticDebugProvider>());
+    VXAnalytics::AnalyticDebugProvider::EnableOnScreenDebug(true);
+    analytics.SendEvent("before");
+    TakeCalls("social");
+
+    Buy("pennants");
+    Market().m_productManager.SendSoftCurrencyPurchaseEvent("pennants", Currencies::CURRENCY_COINS, 40);
+    EXPECT_THAT(m_results, ElementsAre(PurchaseResult::SUCCESS));
+    EXPECT_EQ(canvas.GetInChildren<engine::ui::Text>()->m_text, "before\n");
+    EXPECT_THAT(TakeCalls("social"), IsEmpty());
 }
 
 TEST_F(Store, GainsMergeUntilTheirRecordHasBeenSent) {

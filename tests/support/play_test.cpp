@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <variant>
+
 #include "game/upgrades/upgrade_manager.h"
 
 void PlayTest::StartAtHome() {
@@ -36,7 +38,12 @@ std::vector<std::string> PlayTest::Events(const std::string& name) {
     std::vector<std::string> events;
     for (const platform::Call& call : TakeCalls("social")) {
         if (call.m_call != "event" || call.m_args.front() != name) continue;
-        events.push_back(fmt::format("{}", fmt::join(call.m_args.begin() + 1, call.m_args.end(), " ")));
+        std::vector<std::string> parameters;
+        for (const auto& [key, value] : call.m_parameters) {
+            parameters.push_back(key + "=" +
+                                 std::visit([](const auto& content) { return fmt::to_string(content); }, value));
+        }
+        events.push_back(fmt::format("{}", fmt::join(parameters, " ")));
     }
     return events;
 }

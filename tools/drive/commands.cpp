@@ -9,6 +9,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <variant>
 
 #include "drive/autoplay.h"
 #include "drive/monkey.h"
@@ -103,7 +104,11 @@ void PressAtRandom(const Order& order) {
 void Calls(const Order& order) {
     Json& calls = order.m_answer["calls"] = Json::array();
     for (const platform::Call& call : platform::Get().m_calls.Take()) {
-        calls.push_back({{"service", call.m_service}, {"call", call.m_call}, {"args", call.m_args}});
+        Json entry{{"service", call.m_service}, {"call", call.m_call}, {"args", call.m_args}};
+        for (const auto& [name, value] : call.m_parameters) {
+            std::visit([&](const auto& content) { entry["parameters"][name] = content; }, value);
+        }
+        calls.push_back(std::move(entry));
     }
 }
 

@@ -3,8 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/sdks/sdk_value.h"
 
 // What the game needs of three analytics SDKs.
 namespace platform {
@@ -40,8 +41,8 @@ public:
 
 class SocialSdk {
 public:
-    /// Names, each with its value as text.
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    /// Names, each with its value as the sender gave it.
+    using Parameters = SdkParameters;
 
     virtual ~SocialSdk() = default;
     virtual void Initialise(const std::function<void()>& done) = 0;

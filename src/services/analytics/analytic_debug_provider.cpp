@@ -16,8 +16,12 @@ void AnalyticDebugProvider::LogEventInternal(const std::string& eventName, const
 
 void AnalyticDebugProvider::AddLine(std::string text) {
     if (!*s_onScreen) return;
+    m_lines.push_front({engine::Time().m_real, std::move(text)});
+    Show();
+}
+
+void AnalyticDebugProvider::Show() {
     const double now = engine::Time().m_real;
-    m_lines.push_front({now, std::move(text)});
     std::erase_if(m_lines, [&](const Line& line) { return now - line.m_time >= VISIBLE_TIME; });
 
     if (!m_text) {
@@ -29,6 +33,15 @@ void AnalyticDebugProvider::AddLine(std::string text) {
     }
     m_text->m_text.clear();
     for (const Line& line : m_lines) m_text->m_text += line.m_text + '\n';
+    if (!m_lines.empty() && !m_expiry.IsRunning()) m_expiry = m_text->Run(DropLinesAsTheyAge());
+}
+
+engine::Routine AnalyticDebugProvider::DropLinesAsTheyAge() {
+    while (!m_lines.empty()) {
+        const double oldestAge = engine::Time().m_real - m_lines.back().m_time;
+        co_await engine::RealSeconds(static_cast<float>(VISIBLE_TIME - oldestAge));
+        Show();
+    }
 }
 
 } // namespace VXAnalytics

@@ -16,6 +16,7 @@ public:
     static constexpr double VISIBLE_TIME = 10;
 
     AnalyticDebugProvider() : Provider("Debug") {}
+    ~AnalyticDebugProvider() override { m_expiry.Stop(); }
 
     static void EnableOnScreenDebug(bool enabled) { *s_onScreen = enabled; }
     void StartSession() override { AddLine("START SESSION"); }
@@ -40,12 +41,18 @@ private:
         AddLine("Debug Provider - transactionID: " + purchase.m_transactionId);
     }
     void AddLine(std::string text);
+    /// Drops the lines that have been up for `VISIBLE_TIME` and shows the rest.
+    void Show();
+    /// Lines age out while no new one comes, so this keeps showing until the last has gone.
+    engine::Routine DropLinesAsTheyAge();
 
     static inline engine::PerRun<bool> s_onScreen;
 
     /// Newest first.
     std::deque<Line> m_lines;
     engine::Ref<engine::ui::Text> m_text;
+    /// Runs on the text, so it ends with it.
+    engine::RoutineHandle m_expiry;
 };
 
 } // namespace VXAnalytics

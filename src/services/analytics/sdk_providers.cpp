@@ -1,5 +1,6 @@
 #include "services/analytics/sdk_providers.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "core/json/json_serializer.h"
@@ -18,15 +19,24 @@ std::string RequireText(const json::Value& object, const std::string& key) {
     return *text;
 }
 
+/// Texts, numbers and bools go as they are; the SDK has no null, list or table, so those go as their JSON text.
+std::optional<platform::SdkValue> ForSdk(const json::Value& value) {
+    if (const auto* text = value.As<std::string>()) return *text;
+    if (const auto* flag = value.As<bool>()) return *flag;
+    if (const auto integer = value.Integer()) return *integer;
+    if (const auto number = value.Number()) return *number;
+    return JsonSerializer::JsonEncode(value);
+}
+
 /// Empty when there are none, or when one of them cannot be written.
-platform::SocialSdk::Parameters AsTexts(const Parameters& parameters) {
-    platform::SocialSdk::Parameters texts;
+platform::SocialSdk::Parameters ForSdk(const Parameters& parameters) {
+    platform::SocialSdk::Parameters values;
     for (const auto& [name, value] : parameters.value_or(json::Table())) {
-        const auto text = JsonSerializer::JsonEncode(value);
-        if (!text) return {};
-        texts.emplace_back(name, value.Is<std::string>() ? value.TextOrEmpty() : *text);
+        auto sdkValue = ForSdk(value);
+        if (!sdkValue) return {};
+        values.emplace_back(name, std::move(*sdkValue));
     }
-    return texts;
+    return values;
 }
 
 } // namespace
@@ -83,7 +93,7 @@ void SocialProvider::ActivateApp() {
 }
 
 void SocialProvider::LogEventInternal(const std::string& eventName, const Parameters& parameters) {
-    if (GetSdks().m_social->IsInitialised()) GetSdks().m_social->LogAppEvent(eventName, AsTexts(parameters));
+    if (GetSdks().m_social->IsInitialised()) GetSdks().m_social->LogAppEvent(eventName, ForSdk(parameters));
 }
 
 } // namespace VXAnalytics

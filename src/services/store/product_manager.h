@@ -46,6 +46,9 @@ public:
     void BuyProduct(const ProductPtr& product, PurchaseCallback finishedCallback);
     /// The callback gets no product.
     void RestorePurchases(PurchaseCallback finishedCallback);
+    /// Sends nothing: a purchase with soft currency is no analytics event. `amount` is in the currency's units.
+    void SendSoftCurrencyPurchaseEvent(const std::string& /*productID*/, const std::string& /*currencyType*/,
+                                       int /*amount*/) {}
 
 private:
     void GetProductsCacheSuccess(VXServer::ResponseObjectHandler& answer) override { GetProductsSuccess(answer); }
