@@ -1,13 +1,16 @@
 // The ads as a player meets them: around the results screen and on an upgrade button.
 #include "battle/gameplay_events.h"
+#include "core/events/ad_events.h"
 #include "game/game_manager.h"
 #include "game/hooks/ad_locations.h"
 #include "game/hooks/project_analytics_handler.h"
 #include "game/progress/simple_bank.h"
 #include "game/upgrades/upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
+#include "services/cross_promotion/cross_promotion_manager.h"
 #include "stand_ins/ad_network.h"
 #include "support/play_test.h"
+#include "support/test_backend.h"
 
 namespace {
 
@@ -141,6 +144,36 @@ TEST_F(AdMomentsTest, TheFlowGoesOnOnceWhetherAnInterstitialClosesFailsOrHasNoFi
             EXPECT_THAT(drive::PopUpNames(), IsEmpty());
         }
     }
+}
+
+TEST_F(AdMomentsTest, ACrossPromotionThatShowsNothingLetsTheFlowGoOnAndTheNextMomentTryAgain) {
+    TestBackend backend;
+    backend.Configure(m_settings.m_platform.m_config);
+    backend.Change("promo_interstitial", R"({"custom_settings": {"adsBeforeFirst": 0}})");
+    backend.Force("images", {404, ""}, 100);
+    StartAfresh();
+    // So that any failed show counted below is the cross-promotion's.
+    AdNetwork::Get().SetAnswer(Answer::NONE);
+    ASSERT_TRUE(m_game->RunUntil([] {
+        auto& promotion = *VXCore::Keystone::Instance().CrossPromotion().m_crossPromotionManager;
+        return promotion.CanShowCrossPromotionAtLocation("Interstitial") && !platform::Get().IsBusy();
+    }));
+    AllowInterstitialsAt(AdLocations::BEFORE_RESULTS);
+    AllowInterstitialsAt(AdLocations::AFTER_RESULTS);
+    int failed = 0;
+    int continued = 0;
+    const auto listenFailed = VXAds::AdEvents::AdFailedShow.Listen([&] { ++failed; });
+    const auto listenContinued = GameplayEvents::RestartedGame.Listen([&] { ++continued; });
+
+    Fight();
+    EXPECT_EQ(failed, 1) << "before the results";
+    Hammer("CollectButton");
+    m_game->Until("PlayButton");
+    EXPECT_EQ(failed, 2) << "after the results, with no cooldown from the first";
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(Coins(), REWARD);
+    EXPECT_THAT(drive::PopUpNames(), IsEmpty());
+    EXPECT_FALSE(IsMuted());
 }
 
 } // namespace

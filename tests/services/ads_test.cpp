@@ -132,8 +132,7 @@ TEST_F(Ads, InterstitialsKeepToTheirRules) {
 
 TEST_F(Ads, RefusingConsentStretchesTheGlobalCooldown) {
     struct Consent : VXAds::IConsent {
-        bool HasAnsweredGDPR() const override { return m_answer.has_value(); }
-        bool HasGivenConsent() const override { return m_answer == true; }
+        bool HasRefusedConsent() const override { return m_answer == false; }
         std::optional<bool> m_answer;
     } consent;
     VXAds::AdsCheckCanShow rules;

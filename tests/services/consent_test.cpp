@@ -1,3 +1,4 @@
+#include "services/ads/ads_check_can_show.h"
 #include "services/consent/gdpr_manager.h"
 #include "settings/game_settings_events.h"
 #include "support/play_test.h"
@@ -70,6 +71,33 @@ TEST_F(Consent, IsAskedInTheEuAndWhereTheRegionIsUnknown) {
         m_game->Wait(1);
         EXPECT_EQ(drive::IsShowing(POP_UP), asked) << region;
         EXPECT_EQ(Tracks(), !asked) << region;
+    }
+}
+
+TEST_F(Consent, OnlyARefusalWhereConsentIsAskedStretchesTheInterstitialCooldown) {
+    // One device in turn, so the refusal of the third run is still saved in the later ones.
+    const struct {
+        const char* m_region;
+        bool m_refuse;
+        int64_t m_cooldown;
+    } runs[] = {
+        {"US", false, 120'000},
+        {"GB", false, 120'000}, // asked, and not answered yet
+        {"GB", true, 180'000},
+        {"US", false, 120'000}, // the saved refusal was given where the question no longer applies
+        {"", false, 180'000},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.m_region);
+        m_settings.m_platform.m_config.m_region = run.m_region;
+        Start();
+        m_game->Wait(1);
+        if (run.m_refuse) Tap("NoThanksButton");
+        VXAds::AdsCheckCanShow rules;
+        rules.SetGDPRManager(VXCore::Keystone::Instance().GDPR().m_gdprManager);
+        VXGameSettings::GameSettingsExtensions::GetAdSettings(Settings())->interstitialGlobalCoolDown = 120'000;
+        Settings().gdpr->interstitialGlobalCoolDownNoConsentMultiplier = 1.5f;
+        EXPECT_EQ(rules.GetInterstitialGlobalCoolDown(), run.m_cooldown);
     }
 }
 

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include "core/events/ad_events.h"
+#include "core/save/service_buckets.h"
 #include "core/utils/crypto.h"
+#include "services/ads/ads_check_can_show.h"
 #include "services/cross_promotion/cross_promotion_display.h"
 #include "services/cross_promotion/views/cross_promotion.h"
 #include "support/play_test.h"
@@ -113,6 +116,57 @@ TEST_F(Promotion, WithNeitherClipNorImageTheGameGoesOn) {
     Display().ShowCrossPromotionBanner([] { ADD_FAILURE(); }, [&] { ++failed; });
     m_game->Wait(2);
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(Promotion, AnInterstitialThatShowsNothingFailsAndSpendsNeitherCooldownNorCount) {
+    using Keys = VXCore::BucketCrossPromotion;
+    m_backend.Change("promo_interstitial", R"({"custom_settings": {"adsBeforeFirst": 1}})");
+    m_backend.Change("promo_boot", R"({"custom_settings": {"bootsBeforeFirst": 0}})");
+    const struct {
+        const char* m_name;
+        bool m_shows;
+        bool m_atBoot;
+    } rows[] = {{"an ad that shows", true, false},
+                {"one that shows nothing", false, false},
+                {"one at boot that shows nothing", false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        if (m_game) Quit();
+        std::filesystem::remove_all(m_directory.Path() / "data");
+        if (!row.m_shows) m_backend.Force("images", {404, ""}, 100);
+        int shown = 0;
+        int failed = 0;
+        const auto listenShown = VXAds::AdEvents::CrossPromotionAdShown.Listen([&](const std::string&) { ++shown; });
+        const auto listenFailed = VXAds::AdEvents::AdFailedShow.Listen([&] { ++failed; });
+        // A new install has no ads at its first boot, so only a second one tries the boot interstitial.
+        Boot();
+        if (row.m_atBoot) Boot();
+        auto& ads = *VXGameSettings::GameSettingsExtensions::GetAdSettings(Settings());
+        ads.interstitialStartDelay = ads.firstTimeInterstitialStartDelay = 0;
+
+        int finished = 0;
+        if (!row.m_atBoot) {
+            Display().OtherInsterstitialShown();
+            Vexlin::ShowInterstitialAd("before_results", [&] { ++finished; });
+            ASSERT_TRUE(drive::IsShowing(POP_UP));
+            if (row.m_shows) Tap("CloseButton");
+        }
+        ASSERT_TRUE(m_game->RunUntil([] { return !drive::IsShowing(POP_UP); }, 5));
+        m_game->Wait(0.5);
+        EXPECT_EQ(finished, row.m_atBoot ? 0 : 1);
+        EXPECT_EQ(shown, row.m_shows ? 1 : 0);
+        EXPECT_EQ(failed, row.m_shows ? 0 : 1);
+        EXPECT_FALSE(IsMuted());
+
+        EXPECT_EQ(Vexlin::GetLong(Keys::INTERSTITITAL_SHOWN_TIMESTAMP, 0) > 0, row.m_shows);
+        EXPECT_EQ(VXAds::AdsCheckCanShow().CanShowInterstitialAtLocation("before_results"), !row.m_shows)
+            << "the global cooldown";
+        const auto [location, firstKey, counterKey] =
+            row.m_atBoot ? std::tuple("Boot", Keys::CROSSPROMO_BOOT_FIRST, Keys::CROSSPROMO_BOOT_COUNTER)
+                         : std::tuple("Interstitial", Keys::CROSSPROMO_ADD_FIRST, Keys::CROSSPROMO_ADD_COUNTER);
+        EXPECT_EQ(Vexlin::GetBool(firstKey, false, location), row.m_shows);
+        EXPECT_EQ(Vexlin::GetInt(counterKey, 0, location), row.m_shows || row.m_atBoot ? 0 : 1);
+    }
 }
 
 TEST_F(Promotion, OtherAdsAndBootsAreCountedBetweenShowings) {

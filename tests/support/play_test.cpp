@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "core/audio/audio_manager.h"
 #include "game/upgrades/upgrade_manager.h"
 
 void PlayTest::StartAtHome() {
@@ -32,6 +33,10 @@ void PlayTest::Hammer(const std::string& control, int times) {
     m_game->Wait(0.4);
     const engine::Vec2 centre = drive::FindControl(control).m_centre;
     for (int i = 0; i < times; ++i) m_game->Press(centre);
+}
+
+bool PlayTest::IsMuted() {
+    return VXCore::Keystone::Instance().Audio().m_audioManager->GetChannel(0)->GetAudioMixerGroup()->Gain() == 0;
 }
 
 std::vector<std::string> PlayTest::Events(const std::string& name) {

@@ -21,6 +21,8 @@ protected:
     /// The parameters of each analytics event of that name since the last look, as "name=value name=value".
     static std::vector<std::string> Events(const std::string& name);
     static int64_t Coins() { return drive::GetStanding().m_coins; }
+    /// The audio mutes while an ad shows.
+    static bool IsMuted();
     /// The settings in force, which a test may change.
     static VXGameSettings::GameSettings& Settings() { return *Vexlin::GetGameSettings(); }
 };

@@ -48,7 +48,7 @@ int64_t AdsCheckCanShow::GetInterstitialGlobalCoolDown() const {
     const auto ads = CurrentAdSettings();
     if (!ads) return 0;
     const auto gdpr = Keystone::Instance().GameSettings().GetGameSettings()->gdpr;
-    const bool refused = m_gdprManager && m_gdprManager->HasAnsweredGDPR() && !m_gdprManager->HasGivenConsent();
+    const bool refused = m_gdprManager && m_gdprManager->HasRefusedConsent();
     if (!gdpr || !gdpr->enabled || !refused) return ads->interstitialGlobalCoolDown;
 
     constexpr double LONGEST = 9e18;

@@ -13,8 +13,8 @@ namespace VXAds {
 class IConsent {
 public:
     virtual ~IConsent() = default;
-    virtual bool HasAnsweredGDPR() const = 0;
-    virtual bool HasGivenConsent() const = 0;
+    /// The consent question applies to the player, who was asked and said no.
+    virtual bool HasRefusedConsent() const = 0;
 };
 
 /// When an interstitial may show: not too soon after the start, a reward video or another interstitial.
@@ -26,7 +26,7 @@ public:
     void SetGDPRManager(const IConsent* gdprManager) { m_gdprManager = gdprManager; }
 
     bool CanShowAnyInterstitial() const;
-    /// In ms; stretched for a player who has refused consent.
+    /// In ms; stretched for a player who was asked for consent and refused it.
     int64_t GetInterstitialGlobalCoolDown() const;
     /// A location that the settings do not list never shows one.
     bool CanShowInterstitialAtLocation(const std::string& location) const;

@@ -60,6 +60,12 @@ bool GDPRManager::HasGivenConsent() const {
     return IsConsentEnabled() && (!m_data || SavedConsent(m_data->version).Agreed());
 }
 
+bool GDPRManager::HasRefusedConsent() const {
+    if (!m_euCountry || !m_data) return false;
+    const SavedConsent answer(m_data->version);
+    return answer.Exists() && !answer.Agreed();
+}
+
 void GDPRManager::CheckGPDR() {
     if (!IsItTimeForGPDR()) return;
     auto* popUp = VXCore::PopUpBase::ShowPopup<PopUpGDPR>(m_delegate->GetGDPRPopUpTemplate(),

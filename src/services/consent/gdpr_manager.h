@@ -37,8 +37,10 @@ public:
     void CheckGPDR();
     bool IsItTimeForGPDR() const;
     /// A player outside the EU counts as having answered.
-    bool HasAnsweredGDPR() const override;
-    bool HasGivenConsent() const override;
+    bool HasAnsweredGDPR() const;
+    bool HasGivenConsent() const;
+    /// Only a player in the EU is asked, so only one there can have refused.
+    bool HasRefusedConsent() const override;
     /// A digest of the advertising id, or of the time when tracking is off.
     const std::string& GetAnonIDFA() const { return m_anonymous_idfa; }
 

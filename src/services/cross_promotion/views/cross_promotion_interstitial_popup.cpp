@@ -10,8 +10,10 @@ namespace VXCrossPromotion {
 using namespace VXAnalytics;
 
 CrossPromotionInterstitialPopup& CrossPromotionInterstitialPopup::Init(CrossPromotionLocation* crossPromotionLocation,
-                                                                       std::string analitycsLocation) {
+                                                                       std::string analitycsLocation,
+                                                                       engine::Action failCallback) {
     m_analyticsLocation = std::move(analitycsLocation);
+    m_failCallback = std::move(failCallback);
     m_crossPromotion->Initialize(crossPromotionLocation, {});
     if (crossPromotionLocation) {
         m_locationName = crossPromotionLocation->Name();
@@ -23,7 +25,10 @@ CrossPromotionInterstitialPopup& CrossPromotionInterstitialPopup::Init(CrossProm
 
 void CrossPromotionInterstitialPopup::OnStart() {
     // Only an ad that really appears counts as displayed.
-    m_crossPromotion->m_shown.Subscribe(*this, [this] { Report(Events::VEXLIN_INTERSITIAL_DISPLAYED); });
+    m_crossPromotion->m_shown.Subscribe(*this, [this] {
+        m_adShown = true;
+        Report(Events::VEXLIN_INTERSITIAL_DISPLAYED);
+    });
     m_crossPromotion->PlayAd({}, engine::WhileAlive(*this, &CrossPromotionInterstitialPopup::Close), false);
 }
 
@@ -58,6 +63,11 @@ void CrossPromotionInterstitialPopup::Report(const char* event) const {
 
 void CrossPromotionInterstitialPopup::OnDestroy() {
     PopUpBase::OnDestroy();
+    // One that showed nothing ends as a failed interstitial does, and starts no cooldown.
+    if (!m_adShown) {
+        engine::CallOnce(m_failCallback);
+        return VXAds::AdEvents::SendAdFailedShowEvent();
+    }
     VXAds::AdEvents::SendCrossPromotionAdShownEvent(m_locationName);
     VXAds::AdEvents::SendAdShownEvent(m_locationName);
 }
