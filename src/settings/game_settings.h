@@ -71,6 +71,8 @@ public:
 
     /// Another game's document never replaces the one held.
     bool IsNewer(const VXServer::ServerObjectBase* other) const override;
+    /// Only the answer tells a section that was sent from a record that the document makes for itself.
+    bool KeepsResponseData() const override { return true; }
 
     void AddMappings(VXServer::ServerObjectMappings& mappings) const override;
     /// The game's own sections, which follow the service layer's.

@@ -74,8 +74,8 @@ std::optional<std::string> CacheSerializer::Encode() const {
     for (const auto& [id, document] : m_cacheObjects) {
         if (const auto type = ServerObjectFactory::GetObjectType(typeid(*document))) {
             json::Table entry{{"class", *type}, {"fields", document->SaveFields()}};
-            // The answer tells a record that was sent from one that the document makes for itself.
-            if (const json::Table* answer = document->ResponseData()) entry.Set("answer", *answer);
+            const json::Table* answer = document->ResponseData();
+            if (answer && document->KeepsResponseData()) entry.Set("answer", *answer);
             objects.Set(id, std::move(entry));
         }
     }

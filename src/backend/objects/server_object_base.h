@@ -44,6 +44,8 @@ public:
     void Populate();
     /// The table of the last `ParseResponse`, unmapped keys included; null when there was none.
     const json::Table* ResponseData() const { return m_responseData.get(); }
+    /// Whether the cache file keeps `ResponseData` beside the fields, for a class that reads it after a restart.
+    virtual bool KeepsResponseData() const { return false; }
 
     /// The fields as the back end takes them.
     json::Table GenerateHashTable(bool onlyUploadableFields);
