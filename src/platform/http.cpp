@@ -151,6 +151,7 @@ void HttpClient::Transfer() {
         Exchange* exchange = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
         exchange->End(message->data.result);
+        if (exchange->m_request.m_ended) exchange->m_request.m_ended(exchange->m_response.m_status);
     }
 }
 

@@ -18,6 +18,9 @@ struct HttpRequest {
     std::string m_body;
     /// An answer with a longer body fails.
     size_t m_maxAnswerBytes = size_t{64} << 20;
+    /// Gets the status as soon as the exchange ends, from `Transfer` too, long before `done` while the app is
+    /// paused. It may neither send nor cancel.
+    std::function<void(int status)> m_ended;
 };
 
 struct HttpResponse {
@@ -46,7 +49,7 @@ public:
     /// The downloaded share of the answer, from 0 to 1; nothing once the exchange has ended.
     std::optional<float> Progress(Id id) const;
 
-    /// Moves the exchanges on, and calls nobody back.
+    /// Moves the exchanges on, and calls back only the `m_ended` of those that end.
     void Transfer();
     /// Moves the exchanges on and calls back the finished ones. The engine does this each frame.
     void Poll();

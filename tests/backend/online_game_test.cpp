@@ -138,12 +138,13 @@ TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNe
                    upload.m_payload["request_data_hash"] == batch["request_data_hash"];
         });
     };
-    // The pause flushes analytics and writes the cache before the batch goes out; its answer is read on the resume.
-    const auto pauseWith = [&](const char* event) {
+    // The pause flushes analytics and writes the cache before the batch goes out. Its answer is processed only once
+    // the app resumes, which a phone often never does before it kills the app.
+    const auto pauseWith = [&](const char* event, bool resume = true) {
         VXCore::Keystone::Instance().Analytics().SendEvent(event);
         const int before = m_backend.Count(ANALYTICS);
         m_game->Pause();
-        m_game->Resume();
+        if (resume) m_game->Resume();
         EXPECT_TRUE(m_game->RunUntil([&] { return m_backend.Count(ANALYTICS) > before; }, 30));
         const devserver::Json batch = m_backend.Requests(ANALYTICS).back().m_payload;
         EXPECT_THAT(batch["request_data"].get<std::string>(), HasSubstr(event));
@@ -158,6 +159,11 @@ TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNe
     Kill();
     Start();
     Await("GET users/" + playerId);
+    const devserver::Json answeredWhilePaused = pauseWith("answered_while_paused", false);
+    ASSERT_TRUE(m_game->RunUntil([] { return !platform::Get().m_http.IsBusy(); }, 30));
+    Kill();
+    Start();
+    Await("GET users/" + playerId, 2);
     m_backend.Hang(ANALYTICS);
     const devserver::Json unanswered = pauseWith("unanswered_at_the_kill");
     Kill();
@@ -168,9 +174,10 @@ TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNe
     // Once it is answered, the batch that came back from the disk stays answered too.
     Kill();
     Start();
-    Await("GET users/" + playerId, 3);
+    Await("GET users/" + playerId, 4);
 
     EXPECT_EQ(sent(answered), 1);
+    EXPECT_EQ(sent(answeredWhilePaused), 1);
     EXPECT_EQ(sent(unanswered), 2);
     m_backend.WithStore([&](devserver::Store& store) {
         const devserver::Json events = store.PlayerDocument(playerId, "analytics_log")["events"];

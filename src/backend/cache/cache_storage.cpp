@@ -10,6 +10,7 @@
 #include "backend/client/server.h"
 #include "core/behaviour/routine_runner.h"
 #include "core/utils/wait_for_threaded_task.h"
+#include "engine/scene/world.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -127,7 +128,12 @@ bool CacheStorage::WriteOutSerializeCache(bool threaded) {
 }
 
 void CacheStorage::WriteOutCacheSoon() {
-    if (!std::exchange(m_writeOwed, true)) VXCore::RoutineRunner::Instance()->Run(WriteWhenOwed());
+    // A paused app runs no routines, and may be killed before it runs another.
+    if (engine::World::Get().IsPaused()) {
+        WriteOutSerializeCache(false);
+    } else if (!std::exchange(m_writeOwed, true)) {
+        VXCore::RoutineRunner::Instance()->Run(WriteWhenOwed());
+    }
 }
 
 engine::Routine CacheStorage::WriteWhenOwed() {

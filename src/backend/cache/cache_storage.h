@@ -26,7 +26,7 @@ public:
     /// False when the write is known to have failed, which leaves the files as they were.
     bool WriteOutSerializeCache(bool threaded);
     /// Writes the cache at the end of this frame, once however often it is asked, and after any threaded write
-    /// that is under way, so that the older record cannot land last.
+    /// that is under way, so that the older record cannot land last. While the app is paused, writes it now.
     void WriteOutCacheSoon();
     /// Empties the cache and deletes its binary files.
     void NukeLocalCache();

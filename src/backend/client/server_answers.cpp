@@ -9,6 +9,10 @@ namespace VXServer {
 namespace {
 
 constexpr float PROCESSING_PAUSE_SECONDS = 30;
+/// The statuses that `CheckServerKnownErrors` handles, after which a request is sent again or waits.
+constexpr int KNOWN_ERRORS[] = {
+    StatusCodes::PROCESSING,        StatusCodes::LIVE_REDIRECT_ERROR,     StatusCodes::VERSION_ERROR,
+    StatusCodes::MAINTENANCE_ERROR, StatusCodes::SOFT_SERVER_MAINTENANCE, StatusCodes::LOCKED};
 
 /// Tries the answer out in a cache of its own, where a bad one can replace nothing.
 bool IsUsable(const json::Table& resources, const Request& request, const ServerClock& clock) {
@@ -18,6 +22,14 @@ bool IsUsable(const json::Table& resources, const Request& request, const Server
 }
 
 } // namespace
+
+void Server::SettleOnArrival(QueueItem& item, int status) {
+    // Without an HTTP answer the request may never have reached the back end.
+    const bool repeated = !m_queuePaused && std::ranges::find(KNOWN_ERRORS, status) != std::end(KNOWN_ERRORS);
+    if (status == 0 || repeated) return;
+    item.m_hasFinalAnswer = true;
+    if (item.m_heldOnDisk) m_cacheStorage.WriteOutCacheSoon();
+}
 
 engine::Routine Server::ProcessResponseRecieved(std::shared_ptr<const HTTP::Response> response, Item item) {
     item->m_timeoutRoutine.Stop();
@@ -33,12 +45,7 @@ engine::Routine Server::ProcessResponseRecieved(std::shared_ptr<const HTTP::Resp
         const VXCore::WaitForThreadedTask task(decode);
         co_await task.Wait();
     }
-    if (!item->IsActive()) co_return;
-
-    // An exchange that got no HTTP answer at all may not have reached the back end, so the request stays on disk.
-    item->m_hasFinalAnswer = response->m_status != 0;
-    ProcessEnvelope(std::move(*envelope), *item);
-    if (item->m_hasFinalAnswer && item->m_heldOnDisk) m_cacheStorage.WriteOutCacheSoon();
+    if (item->IsActive()) ProcessEnvelope(std::move(*envelope), *item);
 }
 
 bool Server::CheckServerKnownErrors(int status, QueueItem& item) {

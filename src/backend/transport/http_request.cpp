@@ -58,9 +58,10 @@ Request::Request(std::string method, std::string uri, const json::Table& payload
     AddHeader("Content-Type", "application/json");
 }
 
-void Request::Send(Callback completedCallback) && {
+void Request::Send(Callback completedCallback, std::function<void(int status)> ended) && {
     m_completedCallback = std::move(completedCallback);
-    platform::HttpRequest exchange{m_method, m_uri, GetHeaders(), m_bodyRaw.value_or(""), MAX_ANSWER_BYTES};
+    platform::HttpRequest exchange{m_method,         m_uri,           GetHeaders(), m_bodyRaw.value_or(""),
+                                   MAX_ANSWER_BYTES, std::move(ended)};
     const engine::Ref<ResponseCallbackDispatcher> dispatcher = ResponseCallbackDispatcher::Singleton();
     const auto complete = [dispatcher, request = std::move(*this)](platform::HttpResponse answer) mutable {
         request.m_response.m_status = answer.m_status;

@@ -43,8 +43,9 @@ public:
     /// `payload`, which must be writable as JSON, becomes the body.
     Request(std::string method, std::string uri, const json::Table& payload);
 
-    /// Hands the request over. `completedCallback` gets it back with its response, on a later frame.
-    void Send(Callback completedCallback) &&;
+    /// Hands the request over. `completedCallback` gets it back with its response, on a later frame; `ended` gets
+    /// the HTTP status as soon as the answer is in, even while the app is paused.
+    void Send(Callback completedCallback, std::function<void(int status)> ended = {}) &&;
 
     std::string m_method;
     std::string m_uri;
