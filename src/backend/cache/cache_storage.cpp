@@ -52,6 +52,11 @@ std::optional<CacheSerializer> ReadBakedCache() {
     return CacheSerializer::DecodeJsonForm(resources.Read(BAKED_JSON).value_or(""));
 }
 
+engine::Routine RunOnWorker(engine::Action work) {
+    const VXCore::WaitForThreadedTask task(work);
+    co_await task.Wait();
+}
+
 } // namespace
 
 std::vector<std::string> CacheStorage::GetFilesToLoad() {
@@ -138,16 +143,8 @@ void CacheStorage::WriteOutCacheSoon() {
 
 engine::Routine CacheStorage::WriteWhenOwed() {
     co_await engine::EndOfFrame();
-    while (m_threadedWrites > 0) co_await engine::NextFrame();
     // A write made meanwhile has taken everything in.
     if (m_writeOwed) WriteOutSerializeCache(false);
-}
-
-engine::Routine CacheStorage::RunOnWorker(engine::Action work) {
-    ++m_threadedWrites;
-    const VXCore::WaitForThreadedTask task(work);
-    co_await task.Wait();
-    --m_threadedWrites;
 }
 
 void CacheStorage::NukeLocalCache() {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/event.h"
 #include "engine/scene/routine.h"
 
 namespace VXServer {
@@ -25,8 +24,7 @@ public:
                            const std::vector<std::string>& diffsToApplyForFrozen);
     /// False when the write is known to have failed, which leaves the files as they were.
     bool WriteOutSerializeCache(bool threaded);
-    /// Writes the cache at the end of this frame, once however often it is asked, and after any threaded write
-    /// that is under way, so that the older record cannot land last. While the app is paused, writes it now.
+    /// Writes the cache at the end of this frame, once however often it is asked; while the app is paused, at once.
     void WriteOutCacheSoon();
     /// Empties the cache and deletes its binary files.
     void NukeLocalCache();
@@ -37,13 +35,11 @@ private:
     void LoadBakedCache();
     void Apply(const CacheSerializer& record);
     engine::Routine WriteWhenOwed();
-    engine::Routine RunOnWorker(engine::Action work);
 
     Server& m_server;
     int m_fileToLoad = 1;
     /// A write is asked for and none has been made since.
     bool m_writeOwed = false;
-    int m_threadedWrites = 0;
 };
 
 } // namespace VXServer

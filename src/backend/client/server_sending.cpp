@@ -88,13 +88,12 @@ void Server::AuthRequest(const Item& item) {
     item->m_status = QueueStatus::IN_PROGRESS;
     if (item->m_responseTimeout > 0)
         item->m_timeoutRoutine = VXCore::RoutineRunner::Instance()->Run(TimeoutRequest(item));
-    std::move(exchange).Send(
-        engine::WhileAlive(*this,
-                           [this, item](HTTP::Request& completed) {
-                               const auto response = std::make_shared<HTTP::Response>(std::move(completed.m_response));
-                               VXCore::RoutineRunner::Instance()->Run(ProcessResponseRecieved(response, item));
-                           }),
-        engine::WhileAlive(*this, [this, item](int status) { SettleOnArrival(*item, status); }));
+    const auto completed = [this, item](HTTP::Request& exchanged) {
+        const auto response = std::make_shared<HTTP::Response>(std::move(exchanged.m_response));
+        VXCore::RoutineRunner::Instance()->Run(ProcessResponseRecieved(response, item));
+    };
+    std::move(exchange).Send(engine::WhileAlive(*this, completed),
+                             engine::WhileAlive(*this, [this, item](int status) { SettleOnArrival(*item, status); }));
 }
 
 engine::Routine Server::TimeoutRequest(Item item) {
