@@ -146,34 +146,43 @@ TEST_F(AdMomentsTest, TheFlowGoesOnOnceWhetherAnInterstitialClosesFailsOrHasNoFi
     }
 }
 
-TEST_F(AdMomentsTest, ACrossPromotionThatShowsNothingLetsTheFlowGoOnAndTheNextMomentTryAgain) {
+TEST_F(AdMomentsTest, ACrossPromotionTakesItsShareOfTheMomentsWhetherOrNotItsPictureLoads) {
     TestBackend backend;
     backend.Configure(m_settings.m_platform.m_config);
-    backend.Change("promo_interstitial", R"({"custom_settings": {"adsBeforeFirst": 0}})");
-    backend.Force("images", {404, ""}, 100);
-    StartAfresh();
-    // So that any failed show counted below is the cross-promotion's.
-    AdNetwork::Get().SetAnswer(Answer::NONE);
-    ASSERT_TRUE(m_game->RunUntil([] {
-        auto& promotion = *VXCore::Keystone::Instance().CrossPromotion().m_crossPromotionManager;
-        return promotion.CanShowCrossPromotionAtLocation("Interstitial") && !platform::Get().IsBusy();
-    }));
-    AllowInterstitialsAt(AdLocations::BEFORE_RESULTS);
-    AllowInterstitialsAt(AdLocations::AFTER_RESULTS);
-    int failed = 0;
-    int continued = 0;
-    const auto listenFailed = VXAds::AdEvents::AdFailedShow.Listen([&] { ++failed; });
-    const auto listenContinued = GameplayEvents::RestartedGame.Listen([&] { ++continued; });
+    backend.Change("promo_interstitial",
+                   R"({"custom_settings": {"adsBeforeFirst": 0, "adsBetween": 2, "coolDown": 0, "loopList": true}})");
+    for (const bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "a picture that loads" : "one that never loads");
+        if (!loads) backend.Force("images", {404, ""}, 1000);
+        StartAfresh();
+        AdNetwork::Get().SetAnswer(Answer::FILL);
+        ASSERT_TRUE(m_game->RunUntil([] {
+            auto& promotion = *VXCore::Keystone::Instance().CrossPromotion().m_crossPromotionManager;
+            return promotion.CanShowCrossPromotionAtLocation("Interstitial") && !platform::Get().IsBusy();
+        }));
+        AllowInterstitialsAt(AdLocations::BEFORE_RESULTS);
+        AllowInterstitialsAt(AdLocations::AFTER_RESULTS);
+        AdRules().interstitialGlobalCoolDown = AdRules().rewardAdInterstitialCooldown = 0;
+        for (auto& entry : AdRules().interstitialLocationSettings) entry.cooldown = 0;
+        int network = 0;
+        int promotion = 0;
+        int failed = 0;
+        int continued = 0;
+        const auto listenNetwork = VXAds::AdEvents::InterstitialAdShown.Listen([&](const std::string&) { ++network; });
+        const auto listenPromotion =
+            VXAds::AdEvents::CrossPromotionAdShown.Listen([&](const std::string&) { ++promotion; });
+        const auto listenFailed = VXAds::AdEvents::AdFailedShow.Listen([&] { ++failed; });
+        const auto listenContinued = GameplayEvents::RestartedGame.Listen([&] { ++continued; });
 
-    Fight();
-    EXPECT_EQ(failed, 1) << "before the results";
-    Hammer("CollectButton");
-    m_game->Until("PlayButton");
-    EXPECT_EQ(failed, 2) << "after the results, with no cooldown from the first";
-    EXPECT_EQ(continued, 1);
-    EXPECT_EQ(Coins(), REWARD);
-    EXPECT_THAT(drive::PopUpNames(), IsEmpty());
-    EXPECT_FALSE(IsMuted());
+        // Two moments a fight: the cross-promotion takes the first, then lets two other ads pass.
+        drive::Autoplay(*m_game, 6, false);
+        EXPECT_EQ(network, 8);
+        EXPECT_EQ(promotion, loads ? 4 : 0);
+        EXPECT_EQ(failed, loads ? 0 : 4) << "one that shows nothing fails";
+        EXPECT_EQ(continued, 6);
+        EXPECT_THAT(drive::PopUpNames(), IsEmpty());
+        EXPECT_FALSE(IsMuted());
+    }
 }
 
 } // namespace

@@ -118,7 +118,7 @@ TEST_F(Promotion, WithNeitherClipNorImageTheGameGoesOn) {
     EXPECT_EQ(failed, 1);
 }
 
-TEST_F(Promotion, AnInterstitialThatShowsNothingFailsAndSpendsNeitherCooldownNorCount) {
+TEST_F(Promotion, AnInterstitialThatShowsNothingFailsYetSpendsItsStampAndCount) {
     using Keys = VXCore::BucketCrossPromotion;
     m_backend.Change("promo_interstitial", R"({"custom_settings": {"adsBeforeFirst": 1}})");
     m_backend.Change("promo_boot", R"({"custom_settings": {"bootsBeforeFirst": 0}})");
@@ -158,34 +158,48 @@ TEST_F(Promotion, AnInterstitialThatShowsNothingFailsAndSpendsNeitherCooldownNor
         EXPECT_EQ(failed, row.m_shows ? 0 : 1);
         EXPECT_FALSE(IsMuted());
 
-        EXPECT_EQ(Vexlin::GetLong(Keys::INTERSTITITAL_SHOWN_TIMESTAMP, 0) > 0, row.m_shows);
+        // Only an ad that showed holds back the others; the promotion's own stamp and count are spent either way,
+        // so that a location whose pictures never load cannot take every moment.
         EXPECT_EQ(VXAds::AdsCheckCanShow().CanShowInterstitialAtLocation("before_results"), !row.m_shows)
             << "the global cooldown";
+        EXPECT_GT(Vexlin::GetLong(Keys::INTERSTITITAL_SHOWN_TIMESTAMP, 0), 0);
         const auto [location, firstKey, counterKey] =
             row.m_atBoot ? std::tuple("Boot", Keys::CROSSPROMO_BOOT_FIRST, Keys::CROSSPROMO_BOOT_COUNTER)
                          : std::tuple("Interstitial", Keys::CROSSPROMO_ADD_FIRST, Keys::CROSSPROMO_ADD_COUNTER);
-        EXPECT_EQ(Vexlin::GetBool(firstKey, false, location), row.m_shows);
-        EXPECT_EQ(Vexlin::GetInt(counterKey, 0, location), row.m_shows || row.m_atBoot ? 0 : 1);
+        EXPECT_TRUE(Vexlin::GetBool(firstKey, false, location));
+        EXPECT_EQ(Vexlin::GetInt(counterKey, 0, location), 0);
     }
 }
 
-TEST_F(Promotion, OtherAdsAndBootsAreCountedBetweenShowings) {
+TEST_F(Promotion, OtherAdsAndBootsAreCountedBetweenShowingsWhetherOrNotTheyShow) {
     m_backend.Change("promo_boot", R"({"custom_settings": {"bootsBeforeFirst": 1, "bootsBetween": 2}})");
-    std::string boots;
-    for (int i = 0; i < 6; ++i) {
-        Boot();
-        boots += drive::IsShowing(POP_UP) ? 'X' : '-';
-    }
-    // The first boot has no ads yet, and is not counted.
-    EXPECT_EQ(boots, "--X--X");
-    EXPECT_TRUE(Display().IsCrossPromotionCoolingDown());
+    int failed = 0;
+    const auto listenFailed = VXAds::AdEvents::AdFailedShow.Listen([&] { ++failed; });
+    for (const bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? "pictures that load" : "pictures that never load");
+        if (m_game) Quit();
+        std::filesystem::remove_all(m_directory.Path() / "data");
+        if (!loads) m_backend.Force("images", {404, ""}, 1000);
+        std::string boots;
+        for (int i = 0; i < 6; ++i) {
+            const int failedBefore = failed;
+            Boot();
+            if (!loads) {
+                ASSERT_TRUE(m_game->RunUntil([] { return !drive::IsShowing(POP_UP); }, 15));
+            }
+            boots += drive::IsShowing(POP_UP) || failed > failedBefore ? 'X' : '-';
+        }
+        // The first boot has no ads yet, and is not counted.
+        EXPECT_EQ(boots, "--X--X");
+        EXPECT_TRUE(Display().IsCrossPromotionCoolingDown());
 
-    std::string ads;
-    for (int i = 0; i < 7; ++i) {
-        ads += Display().CanShowCrossPromotionInterstitial() ? 'X' : '-';
-        if (ads.back() == '-') Display().OtherInsterstitialShown();
+        std::string ads;
+        for (int i = 0; i < 7; ++i) {
+            ads += Display().CanShowCrossPromotionInterstitial() ? 'X' : '-';
+            if (ads.back() == '-') Display().OtherInsterstitialShown();
+        }
+        EXPECT_EQ(ads, "--X---X");
     }
-    EXPECT_EQ(ads, "--X---X");
 }
 
 TEST_F(Promotion, ADisplayWithNoHookIsNeverChosen) {

@@ -55,21 +55,11 @@ bool CrossPromotionDisplay::IsCrossPromotionCoolingDown() {
 
 void CrossPromotionDisplay::ShowCrossPromotionInterstitial(engine::Action onFinish,
                                                            const std::string& analitycsLocation) {
-    ShowInterstitial(std::move(onFinish), analitycsLocation, Location(m_interstitialLocation));
-}
-
-void CrossPromotionDisplay::ShowInterstitial(engine::Action onFinish, const std::string& analitycsLocation,
-                                             CrossPromotionLocation* rule) {
     if (!m_delegate) return;
     auto* popUp = VXCore::PopUpBase::ShowPopup<CrossPromotionInterstitialPopup>(
         m_delegate->GetTemplateCrossPromotionInterstitial(), std::move(onFinish));
     if (!popUp) return;
-    // A showing that puts up no ad spends neither the cooldown nor the count that chose it.
-    const auto giveBack = [stamp = Vexlin::GetLong(SHOWN_TIMESTAMP, 0), rule = engine::Ref(rule)] {
-        Vexlin::SetLong(SHOWN_TIMESTAMP, stamp);
-        if (rule) rule->GiveBackLastYes();
-    };
-    popUp->Init(Location(m_interstitialLocation), analitycsLocation, giveBack);
+    popUp->Init(Location(m_interstitialLocation), analitycsLocation);
     Vexlin::SetLong(SHOWN_TIMESTAMP, GetEpochTimeSeconds());
 }
 
@@ -84,7 +74,7 @@ bool CrossPromotionDisplay::TryShowBootPromotionInterstitial(engine::Action onFi
     m_bootInterstitialRequested = true;
     CrossPromotionLocation* location = Location(m_bootLocation);
     if (!location || !location->CanShow_BootsBetween()) return false;
-    ShowInterstitial(std::move(onFinish), "boot", location);
+    ShowCrossPromotionInterstitial(std::move(onFinish), "boot");
     return true;
 }
 

@@ -42,8 +42,6 @@ private:
 
     /// There is such a template, and a canvas to put it on.
     bool CanMake(TemplateGetter getTemplate) const;
-    /// `rule` is the location whose rule chose this showing, or null.
-    void ShowInterstitial(engine::Action onFinish, const std::string& analitycsLocation, CrossPromotionLocation* rule);
     CrossPromotionLocation* Location(const std::string& name) const;
 
     IDelegate* m_delegate = nullptr;

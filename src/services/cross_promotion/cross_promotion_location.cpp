@@ -85,7 +85,6 @@ bool CrossPromotionLocation::CanShow_AdsBetween() {
     const int counter = Vexlin::GetInt(Keys::CROSSPROMO_ADD_COUNTER, 0, Name());
     if (counter < GetIntParam(first ? "adsBeforeFirst" : "adsBetween")) return false;
     if (!first && m_adsThisSession < GetIntParam("minimumAdsBeforePerSession")) return false;
-    m_lastYes = {Keys::CROSSPROMO_ADD_FIRST, Keys::CROSSPROMO_ADD_COUNTER, !first, counter};
     Vexlin::SetBool(Keys::CROSSPROMO_ADD_FIRST, true, Name());
     Vexlin::SetInt(Keys::CROSSPROMO_ADD_COUNTER, 0, Name());
     return true;
@@ -101,19 +100,9 @@ bool CrossPromotionLocation::CanShow_BootsBetween() {
     const bool first = !Vexlin::GetBool(Keys::CROSSPROMO_BOOT_FIRST, false, Name());
     const int counter = Vexlin::GetInt(Keys::CROSSPROMO_BOOT_COUNTER, 0, Name());
     m_bootAnswer = counter >= GetIntParam(first ? "bootsBeforeFirst" : "bootsBetween");
-    if (*m_bootAnswer) {
-        m_lastYes = {Keys::CROSSPROMO_BOOT_FIRST, Keys::CROSSPROMO_BOOT_COUNTER, !first, counter};
-        Vexlin::SetBool(Keys::CROSSPROMO_BOOT_FIRST, true, Name());
-    }
+    if (*m_bootAnswer) Vexlin::SetBool(Keys::CROSSPROMO_BOOT_FIRST, true, Name());
     Vexlin::SetInt(Keys::CROSSPROMO_BOOT_COUNTER, *m_bootAnswer ? 0 : counter + 1, Name());
     return *m_bootAnswer;
-}
-
-void CrossPromotionLocation::GiveBackLastYes() {
-    const auto count = std::exchange(m_lastYes, std::nullopt);
-    if (!count) return;
-    Vexlin::SetBool(count->m_firstKey, count->m_first, Name());
-    Vexlin::SetInt(count->m_counterKey, count->m_counter, Name());
 }
 
 bool CrossPromotionLocation::CanShow_TimeBefore() const {

@@ -73,8 +73,6 @@ public:
     void IncreaseAdsBetweenCounter();
     /// Counts this boot; the first answer holds for the whole run.
     bool CanShow_BootsBetween();
-    /// Puts back the count that the last yes of either rule started again, for an ad that then showed nothing.
-    void GiveBackLastYes();
     bool CanShow_TimeBefore() const;
 
 private:
@@ -89,15 +87,6 @@ private:
     int m_index = 0;
     int m_adsThisSession = 0;
     std::optional<bool> m_bootAnswer;
-
-    /// A rule's saved first-time flag and counter, with the values that they held before its last yes.
-    struct RuleCount {
-        const char* m_firstKey;
-        const char* m_counterKey;
-        bool m_first;
-        int m_counter;
-    };
-    std::optional<RuleCount> m_lastYes;
 };
 
 } // namespace VXCrossPromotion

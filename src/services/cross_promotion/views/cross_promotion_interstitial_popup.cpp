@@ -10,10 +10,8 @@ namespace VXCrossPromotion {
 using namespace VXAnalytics;
 
 CrossPromotionInterstitialPopup& CrossPromotionInterstitialPopup::Init(CrossPromotionLocation* crossPromotionLocation,
-                                                                       std::string analitycsLocation,
-                                                                       engine::Action failCallback) {
+                                                                       std::string analitycsLocation) {
     m_analyticsLocation = std::move(analitycsLocation);
-    m_failCallback = std::move(failCallback);
     m_crossPromotion->Initialize(crossPromotionLocation, {});
     if (crossPromotionLocation) {
         m_locationName = crossPromotionLocation->Name();
@@ -63,11 +61,9 @@ void CrossPromotionInterstitialPopup::Report(const char* event) const {
 
 void CrossPromotionInterstitialPopup::OnDestroy() {
     PopUpBase::OnDestroy();
-    // One that showed nothing ends as a failed interstitial does, and starts no cooldown.
-    if (!m_adShown) {
-        engine::CallOnce(m_failCallback);
-        return VXAds::AdEvents::SendAdFailedShowEvent();
-    }
+    // One that showed nothing ends as a failed interstitial does, and starts no global cooldown. Its own rule and
+    // stamp are spent all the same, so that a location whose ads never load cannot take every moment.
+    if (!m_adShown) return VXAds::AdEvents::SendAdFailedShowEvent();
     VXAds::AdEvents::SendCrossPromotionAdShownEvent(m_locationName);
     VXAds::AdEvents::SendAdShownEvent(m_locationName);
 }

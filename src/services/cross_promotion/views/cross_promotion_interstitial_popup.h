@@ -9,9 +9,9 @@ namespace VXCrossPromotion {
 /// Shows one ad over the game, with a countdown before it can be closed.
 class CrossPromotionInterstitialPopup : public VXCore::PopUpBase {
 public:
-    /// With no location the pop-up closes by itself. `failCallback` runs as it goes when no ad ever appeared.
-    CrossPromotionInterstitialPopup& Init(CrossPromotionLocation* crossPromotionLocation, std::string analitycsLocation,
-                                          engine::Action failCallback = {});
+    /// With no location the pop-up closes by itself.
+    CrossPromotionInterstitialPopup& Init(CrossPromotionLocation* crossPromotionLocation,
+                                          std::string analitycsLocation);
     void PressedAdd();
     void PressedX();
 
@@ -29,7 +29,6 @@ private:
 
     std::string m_analyticsLocation;
     std::string m_locationName;
-    engine::Action m_failCallback;
     bool m_adShown = false;
     /// Real seconds until the close button shows.
     float m_closeButtonTimer = 0;
