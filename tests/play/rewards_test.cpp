@@ -107,7 +107,7 @@ TEST_F(OfflineEarningsTest, WholeMinutesPayTheRateRoundedHalfToEven) {
     }
 }
 
-class GroupedAmountsTest : public PlayTest {
+class RewardAmountsTest : public PlayTest {
 protected:
     /// The shipped language, with the video buttons' texts repeating the amount as some translations may.
     void RepeatAmountOnVideoButtons(const std::string& language) {
@@ -121,18 +121,21 @@ protected:
         platform::Get().m_resources.Override(m_directory.Path() / "resources");
     }
 
-    /// The amount and every button that repeats it read `grouped`; the video button on offer is the triple or not.
-    static void ExpectAlike(const engine::ui::Text& amount, const VideoEarningsButtons& buttons,
-                            const std::string& grouped, bool triple) {
-        EXPECT_EQ(amount.m_text, "$" + grouped);
-        EXPECT_THAT(buttons.m_collectButton.m_text->m_text, HasSubstr(grouped));
+    /// The amount reads `shown`, and every button repeats it as plain digits; the video button on offer is the
+    /// triple or not.
+    static void ExpectAmounts(const engine::ui::Text& amount, const VideoEarningsButtons& buttons,
+                              const std::string& shown, bool triple) {
+        EXPECT_EQ(amount.m_text, "$" + shown);
+        EXPECT_THAT(buttons.m_collectButton.m_text->m_text, HasSubstr(PLAIN));
         const auto& video = triple ? buttons.m_tripleButton : buttons.m_doubleButton;
         ASSERT_TRUE(video.m_visual->IsActive());
-        EXPECT_THAT(video.m_text->m_text, HasSubstr(grouped));
+        EXPECT_THAT(video.m_text->m_text, HasSubstr(PLAIN));
     }
+
+    static constexpr auto PLAIN = "1235";
 };
 
-TEST_F(GroupedAmountsTest, TheAmountAndItsButtonsGroupItAlikeInTheDevicesLanguage) {
+TEST_F(RewardAmountsTest, OnlyTheOfflineAmountIsGroupedAndEveryButtonReadsPlainDigits) {
     struct Case {
         const char* language;
         const char* grouped;
@@ -156,7 +159,7 @@ TEST_F(GroupedAmountsTest, TheAmountAndItsButtonsGroupItAlikeInTheDevicesLanguag
         m_game->Until(device.triple ? "TripleButton" : "DoubleButton");
         const auto* results = engine::World::Get().FindActive<LevelCompleteScreen>();
         ASSERT_NE(results, nullptr);
-        ExpectAlike(*results->m_earningsText, *results->m_earningsButtons, device.grouped, device.triple);
+        ExpectAmounts(*results->m_earningsText, *results->m_earningsButtons, PLAIN, device.triple);
         Hammer("CollectButton");
         ReturnHome();
 
@@ -167,7 +170,7 @@ TEST_F(GroupedAmountsTest, TheAmountAndItsButtonsGroupItAlikeInTheDevicesLanguag
         m_game->Until(device.triple ? "TripleButton" : "DoubleButton");
         m_game->Until("CollectButton");
         SCOPED_TRACE("offline earnings");
-        ExpectAlike(*offline->m_amountUI, *offline->m_earningsButtons, device.grouped, device.triple);
+        ExpectAmounts(*offline->m_amountUI, *offline->m_earningsButtons, device.grouped, device.triple);
     }
 }
 

@@ -14,7 +14,6 @@
 #include "game/levels/level_manager.h"
 #include "game/prizes/prize_box_key_cell.h"
 #include "game/prizes/prize_manager.h"
-#include "game/progress/coin_format.h"
 #include "game/progress/economy_math.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/progress/simple_bank.h"
@@ -76,8 +75,8 @@ void LevelCompleteScreen::Config(Status status) {
         [coins = m_moneyEarnt](ButtonType, int multiplier) { OnVideoSuccess(coins, multiplier); },
         status == Status::LEVEL_COMPLETE && settings->gameplaySettings->forceTripleOnLevelWin, {},
         ClaimDelaySeconds(*settings->gameplaySettings, status));
-    // Grouped as the buttons below repeat it.
-    m_earningsText->m_text = "$" + FormatCoins(m_moneyEarnt);
+    // Ungrouped, as the buttons below repeat it.
+    m_earningsText->m_text = fmt::format("${}", m_moneyEarnt);
     PreviousGameStats::SetStatusOfLastGame(status);
 }
 

@@ -4,7 +4,6 @@
 #include "core/events/ad_events.h"
 #include "core/facade/vexlin.h"
 #include "core/utils/time_utils.h"
-#include "game/progress/coin_format.h"
 #include "game/save/game_buckets.h"
 
 namespace {
@@ -62,8 +61,8 @@ void VideoEarningsButtons::ShowVideoOnOffer() {
 }
 
 std::string VideoEarningsButtons::AmountText(const std::string& key) const {
-    // Grouped like the amount that the screen or pop-up shows above the buttons.
-    return Vexlin::GetLocalisedText(key, FormatCoins(m_amount));
+    // Plain digits, like the results screen's amount; the offline pop-up groups only its own amount.
+    return Vexlin::GetLocalisedText(key, m_amount);
 }
 
 std::string VideoEarningsButtons::Location(Type type) const {
