@@ -65,20 +65,24 @@ TEST_F(SettingsManagerTest, AChangedSettingArrivesAndIsStillThereOfflineAfterAKi
 TEST_F(SettingsManagerTest, AReadRefreshesOnlyAfterTenMinutes) {
     StartOnline();
     AwaitUpdate();
-    // Any answer after the jump below would reset the server's clock, by which the cached settings are still fresh.
     const auto& queue = VXCore::Keystone::Instance().Server().m_server->GetRequestQueue();
     ASSERT_TRUE(m_game->RunUntil([&] { return queue.GetItems().empty(); }, 20));
     m_backend.Change("settings", R"({"economySettings":{"baseRewardPerRound":777}})");
 
-    const int64_t age = VXCore::TimeUtils::GetEpochTimeMills() - m_updateTime;
-    platform::Get().m_clock.Shift((GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY - age) / 1000.0 - 3);
-    Reward();
-    m_game->Wait(2);
-    EXPECT_NE(Reward(), 777);
-
-    m_game->Wait(2);
-    AwaitUpdate();
-    EXPECT_EQ(Reward(), 777);
+    // Each read comes straight after the clock is set, with no frame between them, so that no answer can land in
+    // between and move the back end's clock, and no margin of time is needed either side of the mark.
+    const auto readAt = [&](int64_t age) {
+        platform::Get().m_clock.Shift(static_cast<double>(m_updateTime + age - VXCore::TimeUtils::GetEpochTimeMills()) /
+                                      1000);
+        EXPECT_EQ(VXCore::TimeUtils::GetEpochTimeMills() - m_updateTime, age);
+        Reward();
+        return std::ranges::any_of(queue.GetItems(),
+                                   [](const auto& item) { return item->m_request.m_endpoint == ROUTE; });
+    };
+    EXPECT_FALSE(readAt(GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY)) << "at ten minutes";
+    EXPECT_TRUE(readAt(GameSettingsManager::GAME_SETTINGS_REQUEST_DELAY + 1)) << "just past them";
+    ASSERT_TRUE(m_game->RunUntil([] { return Reward() == 777; }, 20));
+    EXPECT_EQ(m_updates, 2);
 }
 
 TEST_F(SettingsManagerTest, AFailedFetchKeepsTheDocumentAndALaterReadTriesAgain) {
