@@ -143,10 +143,11 @@ TEST_F(Analytics, TheSocialSdkGetsEachValueAsItsOwnType) {
     // Sent, then as the SDK should get it. Text that reads as a number stays text; an absent value, which the SDK
     // cannot take, goes as its JSON text.
     const std::vector<std::pair<ParamValue, platform::SdkValue>> cases{
-        {3, int64_t{3}},
+        {3, int32_t{3}},
+        {int64_t{3}, int64_t{3}},
         {int64_t{1} << 40, int64_t{1} << 40},
-        {0.25, 0.25},
-        {1.5F, 1.5},
+        {0.1, 0.1},
+        {0.1F, 0.1F},
         {true, true},
         {false, false},
         {std::string("a/b c"), "a_b_c"},
