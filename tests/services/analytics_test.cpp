@@ -1,4 +1,9 @@
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
 #include "core/facade/vexlin.h"
+#include "drive/commands.h"
 #include "services/analytics/analytic_debug_provider.h"
 #include "services/analytics/analytics_handler.h"
 #include "settings/game_settings.h"
@@ -140,31 +145,54 @@ TEST_F(Analytics, TheSdksAreToldOfProgressAndPurchases) {
 TEST_F(Analytics, TheSocialSdkGetsEachValueAsItsOwnType) {
     Start();
     TakeCalls("social");
-    // Sent, then as the SDK should get it. Text that reads as a number stays text; an absent value, which the SDK
-    // cannot take, goes as its JSON text.
-    const std::vector<std::pair<ParamValue, platform::SdkValue>> cases{
-        {3, int64_t{3}},
-        {int64_t{1} << 40, int64_t{1} << 40},
-        {0.25, 0.25},
-        {1.5F, 1.5},
-        {true, true},
-        {false, false},
-        {std::string("a/b c"), "a_b_c"},
-        {std::string("7"), "7"},
-        {std::monostate(), "null"},
+    // Sent; as the SDK should get it; as the driver's calls show it, and the type that they name. Text that reads as
+    // a number stays text; an absent value, which the SDK cannot take, goes as its JSON text.
+    struct Case {
+        ParamValue m_sent;
+        platform::SdkValue m_received;
+        nlohmann::json m_shown;
+        std::string_view m_type;
+    };
+    const std::vector<Case> cases{
+        {3, int32_t{3}, 3, "int32"},
+        {int64_t{3}, int64_t{3}, 3, "int64"},
+        {int64_t{1} << 40, int64_t{1} << 40, int64_t{1} << 40, "int64"},
+        {0.1, 0.1, 0.1, "double"},
+        {0.1F, 0.1F, 0.1, "float"},
+        {true, true, true, "bool"},
+        {false, false, false, "bool"},
+        {std::string("a/b c"), "a_b_c", "a_b_c", "string"},
+        {std::string("7"), "7", "7", "string"},
+        {std::monostate(), "null", "null", "string"},
     };
     std::vector<Param> sent;
     platform::SdkParameters expected;
-    for (const auto& [value, received] : cases) {
+    nlohmann::json shown;
+    nlohmann::json types;
+    for (const auto& [value, received, show, type] : cases) {
         const std::string name = fmt::format("p{}", sent.size());
         sent.push_back({name, value});
         expected.emplace_back(name, received);
+        shown[name] = show;
+        types[name] = type;
     }
     Handler().SendEvent("test_typed", sent);
     const auto calls = TakeCalls("social");
     ASSERT_EQ(calls.size(), 1);
     EXPECT_THAT(calls[0].m_args, ElementsAre("test_typed"));
     EXPECT_EQ(calls[0].m_parameters, expected);
+
+    Handler().SendEvent("test_typed", sent);
+    std::istringstream command("calls");
+    std::ostringstream answer;
+    ASSERT_TRUE(drive::RunCommands(*m_game, command, answer, true));
+    auto listed = nlohmann::json::parse(answer.str())["calls"];
+    const auto event =
+        std::ranges::find(listed, nlohmann::json("social"), [](const auto& call) { return call["service"]; });
+    ASSERT_NE(event, listed.end());
+    EXPECT_EQ((*event)["args"], nlohmann::json::array({"test_typed"}));
+    EXPECT_EQ((*event)["parameters"], shown);
+    EXPECT_EQ((*event)["types"], types);
 }
 
 TEST_F(Analytics, TheGameStartsTheSdksTooAndActivatesTheAppOnEachResume) {

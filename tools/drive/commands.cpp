@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 #include <variant>
 
 #include "drive/autoplay.h"
@@ -101,12 +103,41 @@ void PressAtRandom(const Order& order) {
     Monkey(order.m_driver, static_cast<int>(std::min<double>(Number(order[0]), INT32_MAX - 1)), seed);
 }
 
+/// How `calls` names the type of a value, which its JSON alone does not tell for numbers.
+template <class T>
+constexpr std::string_view TypeName() {
+    if constexpr (std::is_same_v<T, int32_t>) return "int32";
+    if constexpr (std::is_same_v<T, int64_t>) return "int64";
+    if constexpr (std::is_same_v<T, float>) return "float";
+    if constexpr (std::is_same_v<T, double>) return "double";
+    if constexpr (std::is_same_v<T, bool>) return "bool";
+    if constexpr (std::is_same_v<T, std::string>) return "string";
+}
+
+/// A float goes into JSON as the double with its shortest digits, so 0.1F shows as 0.1 and not 0.10000000149011612.
+double Shown(float number) {
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), number).ptr;
+    double shown = 0;
+    std::from_chars(text.data(), end, shown);
+    return shown;
+}
+template <class T>
+const T& Shown(const T& value) {
+    return value;
+}
+
 void Calls(const Order& order) {
     Json& calls = order.m_answer["calls"] = Json::array();
     for (const platform::Call& call : platform::Get().m_calls.Take()) {
         Json entry{{"service", call.m_service}, {"call", call.m_call}, {"args", call.m_args}};
         for (const auto& [name, value] : call.m_parameters) {
-            std::visit([&](const auto& content) { entry["parameters"][name] = content; }, value);
+            std::visit(
+                [&]<class T>(const T& content) {
+                    entry["parameters"][name] = Shown(content);
+                    entry["types"][name] = TypeName<T>();
+                },
+                value);
         }
         calls.push_back(std::move(entry));
     }

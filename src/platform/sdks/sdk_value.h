@@ -8,8 +8,9 @@
 
 namespace platform {
 
-/// A value as the SDKs take it: text, an integer, a floating-point number or a boolean.
-using SdkValue = std::variant<std::string, int64_t, double, bool>;
+/// A value as the SDKs take it: text, a 32- or 64-bit integer, a single- or double-precision number or a boolean,
+/// each kept as the type that it was given.
+using SdkValue = std::variant<std::string, int32_t, int64_t, float, double, bool>;
 /// Values by name, in the order that they were given.
 using SdkParameters = std::vector<std::pair<std::string, SdkValue>>;
 

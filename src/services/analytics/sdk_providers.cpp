@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 #include "core/json/json_serializer.h"
 #include "platform/platform.h"
@@ -19,13 +21,24 @@ std::string RequireText(const json::Value& object, const std::string& key) {
     return *text;
 }
 
-/// Texts, numbers and bools go as they are; the SDK has no null, list or table, so those go as their JSON text.
+/// Whether `Variant` has `T` itself among its types.
+template <class T, class Variant>
+constexpr bool IS_ALTERNATIVE = false;
+template <class T, class... Types>
+constexpr bool IS_ALTERNATIVE<T, std::variant<Types...>> = (std::is_same_v<T, Types> || ...);
+
+/// Texts, numbers and bools go as they are, each as its own type; the SDK has no null, list or table, so those go
+/// as their JSON text.
 std::optional<platform::SdkValue> ForSdk(const json::Value& value) {
-    if (const auto* text = value.As<std::string>()) return *text;
-    if (const auto* flag = value.As<bool>()) return *flag;
-    if (const auto integer = value.Integer()) return *integer;
-    if (const auto number = value.Number()) return *number;
-    return JsonSerializer::JsonEncode(value);
+    return std::visit(
+        [&]<class T>(const T& content) -> std::optional<platform::SdkValue> {
+            if constexpr (IS_ALTERNATIVE<T, platform::SdkValue>) {
+                return platform::SdkValue(std::in_place_type<T>, content);
+            } else {
+                return JsonSerializer::JsonEncode(value);
+            }
+        },
+        value.Content());
 }
 
 /// Empty when there are none, or when one of them cannot be written.
