@@ -38,6 +38,24 @@ struct OnlineGameTest : GameTest {
         m_settings.m_platform.m_config.m_online = false;
         Start();
     }
+    /// How often an analytics batch was sent. A batch is told apart by its data, which a resend repeats together
+    /// with the hash of its first send.
+    int Sent(const devserver::Json& batch) const {
+        return static_cast<int>(std::ranges::count_if(m_backend.Requests(ANALYTICS), [&](const auto& upload) {
+            return upload.m_payload["request_data"] == batch["request_data"] &&
+                   upload.m_payload["request_data_hash"] == batch["request_data_hash"];
+        }));
+    }
+    /// How often the back end has taken the event in.
+    int Logged(const std::string& playerId, std::string_view event) {
+        int count = 0;
+        m_backend.WithStore([&](devserver::Store& store) {
+            const devserver::Json events = store.PlayerDocument(playerId, "analytics_log")["events"];
+            count = static_cast<int>(
+                std::ranges::count(events, event, [](const devserver::Json& entry) { return entry["event_type"]; }));
+        });
+        return count;
+    }
 
     TestBackend m_backend;
     std::optional<ServerLevelData> m_levels;
@@ -131,13 +149,6 @@ TEST_F(OnlineGameTest, AVersionErrorShowsThePopUpThatLeadsToTheStore) {
 }
 
 TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNeverCame) {
-    // A batch is told apart by its data, which a resend repeats together with the hash of its first send.
-    const auto sent = [&](const devserver::Json& batch) {
-        return std::ranges::count_if(m_backend.Requests(ANALYTICS), [&](const auto& upload) {
-            return upload.m_payload["request_data"] == batch["request_data"] &&
-                   upload.m_payload["request_data_hash"] == batch["request_data_hash"];
-        });
-    };
     // The pause flushes analytics and writes the cache before the batch goes out. Its answer is processed only once
     // the app resumes, which a phone often never does before it kills the app.
     const auto pauseWith = [&](const char* event, bool resume = true) {
@@ -169,22 +180,57 @@ TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNe
     Kill();
     m_backend.Release();
     Start();
-    ASSERT_TRUE(m_game->RunUntil([&] { return sent(unanswered) == 2; }, 30));
+    ASSERT_TRUE(m_game->RunUntil([&] { return Sent(unanswered) == 2; }, 30));
     Await(ANALYTICS, m_backend.Count(ANALYTICS));
     // Once it is answered, the batch that came back from the disk stays answered too.
     Kill();
     Start();
     Await("GET users/" + playerId, 4);
 
-    EXPECT_EQ(sent(answered), 1);
-    EXPECT_EQ(sent(answeredWhilePaused), 1);
-    EXPECT_EQ(sent(unanswered), 2);
-    m_backend.WithStore([&](devserver::Store& store) {
-        const devserver::Json events = store.PlayerDocument(playerId, "analytics_log")["events"];
-        EXPECT_EQ(std::ranges::count(events, "answered_before_the_kill",
-                                     [](const devserver::Json& event) { return event["event_type"]; }),
-                  1);
-    });
+    EXPECT_EQ(Sent(answered), 1);
+    EXPECT_EQ(Sent(answeredWhilePaused), 1);
+    EXPECT_EQ(Sent(unanswered), 2);
+    EXPECT_EQ(Logged(playerId, "answered_before_the_kill"), 1);
+}
+
+TEST_F(OnlineGameTest, AnAnalyticsBatchRefusedByAStartDuringMaintenanceIsDeliveredOnceByTheFirstStartAfterIt) {
+    const auto turnedAway = [&](std::string_view route) {
+        const auto requests = m_backend.Requests(route);
+        return std::ranges::count(requests, 503, &TestBackend::Received::m_status);
+    };
+    Start();
+    Await(LEVELS);
+    const std::string playerId = Server().GetPlayerID();
+    // Maintenance begins as the pause sends the batch.
+    m_backend.Force("", {503}, 1000);
+    VXCore::Keystone::Instance().Analytics().SendEvent("refused_by_maintenance");
+    m_game->Pause();
+    m_game->Resume();
+    ASSERT_TRUE(m_game->RunUntil([&] { return turnedAway(ANALYTICS) > 0 && !platform::Get().m_http.IsBusy(); }, 30));
+    const devserver::Json batch = m_backend.Requests(ANALYTICS).back().m_payload;
+    ASSERT_THAT(batch["request_data"].get<std::string>(), HasSubstr("refused_by_maintenance"));
+    Kill();
+
+    // The batch from the file goes out with the start-up requests, and is refused once another refusal has paused
+    // the queue.
+    m_backend.Hang(ANALYTICS);
+    Start();
+    ASSERT_TRUE(m_game->RunUntil([&] { return turnedAway("GET users") > 0 && Sent(batch) == 2; }, 30));
+    m_game->Wait(1);
+    m_backend.Release();
+    ASSERT_TRUE(m_game->RunUntil([] { return !platform::Get().m_http.IsBusy(); }, 30));
+    Quit();
+
+    m_backend.Unforce();
+    Start();
+    ASSERT_TRUE(m_game->RunUntil([&] { return Sent(batch) == 3; }, 30));
+    Await(ANALYTICS, m_backend.Count(ANALYTICS));
+    Kill();
+    Start();
+    Await("GET users/" + playerId, 3);
+
+    EXPECT_EQ(Sent(batch), 3);
+    EXPECT_EQ(Logged(playerId, "refused_by_maintenance"), 1);
 }
 
 TEST_F(OnlineGameTest, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {

@@ -119,6 +119,36 @@ TEST_F(SettingsManagerTest, AFetchedDocumentWithoutASectionGetsTheBuiltInOneOnce
     EXPECT_EQ(Vexlin::GetGameSettings(), settings);
 }
 
+TEST_F(SettingsManagerTest, ACacheDiffAfterAnUpdateWhileFrozenChangesOnlyWhatItNames) {
+    const auto inForce = [] {
+        const auto settings = Vexlin::GetGameSettings();
+        return std::tuple(settings->gdpr->enabled, settings->ratingsSettings->androidEnabled,
+                          settings->pushNotificationInfos.size(), Reward());
+    };
+    m_backend.Change("settings", R"({"gdpr":{"enabled":false}, "ratingsSettings":{"androidEnabled":false},
+                                    "pushNotificationInfos":[], "economySettings":{"baseRewardPerRound":777}})");
+    StartOnline();
+    AwaitUpdate();
+    ASSERT_EQ(inForce(), std::tuple(false, false, 0u, 777));
+
+    const platform::Path resources = m_directory.Path() / "resources";
+    std::filesystem::create_directories(resources / "Configs/Diffs");
+    platform::ReplaceFile(resources / "Configs/Diffs/DiffVersions.txt", "1.1.0\n");
+    platform::ReplaceFile(resources / "Configs/Diffs/1.1.0.json",
+                          R"({"cached_objects": {"settings": {"economySettings": {"baseRewardPerRound": 888}}}})");
+    m_backend.Freeze(true);
+    // The first start applies the diff to the document from an older version; the second reads what it wrote.
+    for (const bool updated : {true, false}) {
+        Start([&] {
+            platform::Get().m_resources.Override(resources);
+            if (updated) platform::Prefs().SetString("authGameEditionVersion", "1.0.5");
+            platform::Prefs().SetInt("freezeRequests", 1);
+        });
+        EXPECT_EQ(inForce(), std::tuple(false, false, 0u, 888)) << (updated ? "updated" : "restarted");
+    }
+    EXPECT_FALSE(m_log.Contains("remote settings lack"));
+}
+
 TEST_F(SettingsManagerTest, AnotherGamesDocumentLeavesOursInPlace) {
     m_backend.Change("settings", R"({"gameID":"other"})");
     StartOnline();

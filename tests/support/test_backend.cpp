@@ -44,6 +44,11 @@ void TestBackend::Force(std::string route, Reply reply, int times) {
     m_forced.push_back({std::move(route), std::move(reply), times});
 }
 
+void TestBackend::Unforce() {
+    const std::lock_guard lock(m_mutex);
+    m_forced.clear();
+}
+
 void TestBackend::Freeze(bool frozen) {
     const std::lock_guard lock(m_mutex);
     m_frozen = frozen;

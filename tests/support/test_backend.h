@@ -29,6 +29,8 @@ public:
 
     /// The next `times` calls of the route get this reply in place of the real one.
     void Force(std::string route, devserver::Reply reply, int times = 1);
+    /// Drops the forced replies that are still to come.
+    void Unforce();
     /// Every later successful answer carries "freeze_requests", or no longer does.
     void Freeze(bool frozen);
     /// Calls of the route are accepted and get no answer until `Release`.

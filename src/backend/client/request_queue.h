@@ -38,8 +38,8 @@ struct QueueItem {
     bool m_ditchRequestIfCanceled = false;
     /// The cache files may hold the request, so they are written again once its final answer is in.
     bool m_heldOnDisk = false;
-    /// The back end has answered, with a success or an error that is not repeated: no later start may send the
-    /// request again.
+    /// The back end has judged the request, with a success or with an error that is neither a server fault nor a
+    /// status that repeats or holds the request: no later start may send it again.
     bool m_hasFinalAnswer = false;
     engine::RoutineHandle m_timeoutRoutine;
 };

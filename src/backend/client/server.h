@@ -95,8 +95,8 @@ private:
     static engine::Routine TimeoutRequest(Item item);
 
     // Answers: server_answers.cpp
-    /// Marks an answer that the back end will not want repeated as the request's final one, and takes the request out
-    /// of the cache file at once, even while the app is paused: a kill may follow before the answer is processed.
+    /// Marks an answer by which the back end has judged the request as its final one, and takes the request out of
+    /// the cache file at once, even while the app is paused: a kill may follow before the answer is processed.
     void SettleOnArrival(QueueItem& item, int status);
     engine::Routine ProcessResponseRecieved(std::shared_ptr<const HTTP::Response> response, Item item);
     /// Handles the HTTP statuses that steer the whole client. False for any other.

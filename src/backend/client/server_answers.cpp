@@ -24,9 +24,10 @@ bool IsUsable(const json::Table& resources, const Request& request, const Server
 } // namespace
 
 void Server::SettleOnArrival(QueueItem& item, int status) {
-    // Without an HTTP answer the request may never have reached the back end.
-    const bool repeated = !m_queuePaused && std::ranges::find(KNOWN_ERRORS, status) != std::end(KNOWN_ERRORS);
-    if (status == 0 || repeated) return;
+    // No answer, a server fault and the statuses that make the queue repeat or wait leave open whether the back end
+    // took the request in, also when a paused queue no longer acts on them.
+    const bool held = std::ranges::find(KNOWN_ERRORS, status) != std::end(KNOWN_ERRORS);
+    if (status <= 0 || status >= 500 || held) return;
     item.m_hasFinalAnswer = true;
     if (item.m_heldOnDisk) m_cacheStorage.WriteOutCacheSoon();
 }

@@ -3,6 +3,22 @@
 #include "backend/objects/server_object_mappings.h"
 
 namespace VXServer {
+namespace {
+
+/// Lays `table` over `answer` much as reading it lays it over the fields: tables merge, and a null replaces nothing.
+void LayOver(json::Table& answer, const json::Table& table) {
+    for (const auto& [key, value] : table) {
+        if (value.IsNull()) continue;
+        json::Table* earlier = answer[key].As<json::Table>();
+        if (const json::Table* later = value.As<json::Table>(); earlier && later) {
+            LayOver(*earlier, *later);
+        } else {
+            answer.Set(key, value);
+        }
+    }
+}
+
+} // namespace
 
 std::vector<std::string> ServerObjectBase::GetCacheDependecies() {
     Populate();
@@ -10,6 +26,18 @@ std::vector<std::string> ServerObjectBase::GetCacheDependecies() {
 }
 
 void ServerObjectBase::ParseResponse(json::Table table, bool populateNow) {
+    Populate();
+    if (m_populated) {
+        // The fields keep what the table leaves out, so the answer kept beside them keeps it too. A document restored
+        // without its answer stays without one, and is judged by its fields.
+        ParseResponseInternal(table, false);
+        if (m_responseData) {
+            json::Table answer = *m_responseData;
+            LayOver(answer, table);
+            m_responseData = std::make_shared<const json::Table>(std::move(answer));
+        }
+        return;
+    }
     m_responseData = std::make_shared<const json::Table>(std::move(table));
     m_populated = false;
     if (populateNow) {

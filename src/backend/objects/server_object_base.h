@@ -36,13 +36,15 @@ public:
     virtual std::string GetObjectID() const { return {}; }
     virtual std::vector<std::string> GetCacheDependecies();
 
-    /// Keeps the table, and fills the fields from it now or at `Populate`.
+    /// Keeps the table, and fills the fields from it now or at `Populate`. A document that holds fields already
+    /// takes the table's at once, and lays it over the answer that it keeps.
     void ParseResponse(json::Table table, bool populateNow);
     /// Fills the fields. A missing, null or unconvertible value never clears one, nor does an empty list unless
     /// `initEmptyArrays` is set.
     void ParseResponseInternal(const json::Table& table, bool initEmptyArrays);
     void Populate();
-    /// The table of the last `ParseResponse`, unmapped keys included; null when there was none.
+    /// What the back end has sent of the document: the tables of `ParseResponse`, each laid over the ones before,
+    /// unmapped keys included; null when there was none.
     const json::Table* ResponseData() const { return m_responseData.get(); }
     /// Whether the cache file keeps `ResponseData` beside the fields, for a class that reads it after a restart.
     virtual bool KeepsResponseData() const { return false; }

@@ -193,25 +193,36 @@ TEST_F(CacheFilesTest, AnUnansweredUploadIsSentAtTheNextStartEvenWhileFrozenButA
     EXPECT_EQ(m_backend.Count("done"), 1);
 }
 
-TEST_F(CacheFilesTest, AnUploadLeavesTheFileOnceItsFinalAnswerIsInAndOnlyThen) {
+TEST_F(CacheFilesTest, AnUploadLeavesTheFileOnceTheBackEndHasJudgedItAndOnlyThen) {
     struct Case {
         std::string m_endpoint;
         std::function<void(const std::string& route)> m_prepare;
         bool m_isFinal;
+        /// Another request's refusal has paused the queue by the time the answer comes.
+        bool m_queuePaused = false;
+    };
+    const auto reply = [&](int status) {
+        return [this, status](const std::string& route) { m_backend.Force(route, {status}); };
     };
     const Case cases[] = {
         {"answered", [&](const std::string& route) { Serve(route, "{}"); }, true},
         {"refused", [&](const std::string& route) { m_backend.Force(route, devserver::Refuse(409, "no")); }, true},
-        {"repeated", [&](const std::string& route) { m_backend.Force(route, {503}); }, false},
+        {"failed", reply(500), false},
+        {"bad-gateway", reply(502), false},
+        {"gateway-timeout", reply(504), false},
+        {"repeated", reply(503), false},
+        {"repeated-while-paused", reply(503), false, true},
+        {"locked-while-paused", reply(423), false, true},
         {"unreached", [&](const std::string&) { m_backend.Stop(); }, false},
     };
-    for (const auto& [endpoint, prepare, isFinal] : cases) {
+    for (const auto& [endpoint, prepare, isFinal, queuePaused] : cases) {
         const std::string route = "POST " + endpoint;
         StartSettled();
         prepare(route);
         Ask({.m_method = "POST", .m_endpoint = endpoint, .m_retryRequestFromDisk = true});
         // The pause writes the request into the file before it sends it.
         m_server->HandlePause(true);
+        if (queuePaused) m_server->PauseQueue();
         ASSERT_TRUE(RunUntil([&] {
             return std::ranges::none_of(m_server->GetRequestQueue().GetItems(),
                                         [](const auto& item) { return item->m_status == QueueStatus::IN_PROGRESS; });

@@ -116,6 +116,9 @@ TEST(ServerObject, ALaterTableMergesIntoRecordsAndDictionariesButReplacesArrays)
     EXPECT_EQ(sample.parts[0].a, 7);
     EXPECT_THAT(sample.ranges, ElementsAre(ElementsAre(1, 2), IsEmpty(), IsEmpty()));
     EXPECT_THAT(sample.counts["x"], ElementsAre(Pair("a", 5), Pair("b", 2)));
+    // The answer kept beside the fields takes the later table in the same way.
+    EXPECT_TRUE(*sample.ResponseData() == Table(R"({"part":{"a":5, "b":6}, "parts":[null, {"a":7}, 3],
+                                                    "ranges":[[1, 2], [], 5], "counts":{"x":{"a":5, "b":"?"}}})"));
 
     sample.ParseResponseInternal(Table(R"({"numbers":[]})"), true);
     EXPECT_THAT(sample.numbers, IsEmpty());
