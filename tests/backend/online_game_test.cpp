@@ -46,6 +46,17 @@ struct OnlineGameTest : GameTest {
                    upload.m_payload["request_data_hash"] == batch["request_data_hash"];
         }));
     }
+    /// Starts until the batch has gone out `times` in all and has its answer, then once more, which must send it no
+    /// more, up to that start's `users` call: the `userCalls`th of the player.
+    void StartUntilSentThenOnceMore(const devserver::Json& batch, int times, const std::string& playerId,
+                                    int userCalls) {
+        Start();
+        ASSERT_TRUE(m_game->RunUntil([&] { return Sent(batch) == times; }, 30));
+        Await(ANALYTICS, m_backend.Count(ANALYTICS));
+        Kill();
+        Start();
+        Await("GET users/" + playerId, userCalls);
+    }
     /// How often the back end has taken the event in.
     int Logged(const std::string& playerId, std::string_view event) {
         int count = 0;
@@ -179,13 +190,8 @@ TEST_F(OnlineGameTest, AKillAfterAPauseResendsOnlyTheAnalyticsBatchWhoseAnswerNe
     const devserver::Json unanswered = pauseWith("unanswered_at_the_kill");
     Kill();
     m_backend.Release();
-    Start();
-    ASSERT_TRUE(m_game->RunUntil([&] { return Sent(unanswered) == 2; }, 30));
-    Await(ANALYTICS, m_backend.Count(ANALYTICS));
     // Once it is answered, the batch that came back from the disk stays answered too.
-    Kill();
-    Start();
-    Await("GET users/" + playerId, 4);
+    StartUntilSentThenOnceMore(unanswered, 2, playerId, 4);
 
     EXPECT_EQ(Sent(answered), 1);
     EXPECT_EQ(Sent(answeredWhilePaused), 1);
@@ -222,12 +228,7 @@ TEST_F(OnlineGameTest, AnAnalyticsBatchRefusedByAStartDuringMaintenanceIsDeliver
     Quit();
 
     m_backend.Unforce();
-    Start();
-    ASSERT_TRUE(m_game->RunUntil([&] { return Sent(batch) == 3; }, 30));
-    Await(ANALYTICS, m_backend.Count(ANALYTICS));
-    Kill();
-    Start();
-    Await("GET users/" + playerId, 3);
+    StartUntilSentThenOnceMore(batch, 3, playerId, 3);
 
     EXPECT_EQ(Sent(batch), 3);
     EXPECT_EQ(Logged(playerId, "refused_by_maintenance"), 1);
