@@ -165,6 +165,21 @@ TEST_F(Ads, TheGameGoesOnWhenAnInterstitialFailsOrHasNoFill) {
     EXPECT_TRUE(OfferInterstitial(BEFORE));
 }
 
+TEST_F(Ads, WithNoFillTheInterstitialIsReloadedOnceAWaitHoweverManyMomentsFoundNone) {
+    Skip(180);
+    AdNetwork::Get().SetAnswer(Answer::NONE);
+    int moments = 0;
+    for (const int upTo : {1, 4, 12}) {
+        for (; moments < upTo; ++moments) EXPECT_FALSE(OfferInterstitial(BEFORE));
+        TakeCalls("ads");
+        m_game->Wait(20);
+        const auto loads = std::ranges::count(TakeCalls("ads"), "load_interstitial", &platform::Call::m_call);
+        // One load every five seconds, give or take the frames that bring back each failure.
+        EXPECT_GE(loads, 3) << "after " << moments << " moments";
+        EXPECT_LE(loads, 4) << "after " << moments << " moments";
+    }
+}
+
 TEST_F(Ads, TheBannerFollowsItsSwitch) {
     Vexlin::EnableBannerAds(true);
     EXPECT_TRUE(BannerShowsAfter(6));

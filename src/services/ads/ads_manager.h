@@ -142,6 +142,7 @@ private:
     /// While this is set, no other interstitial starts.
     engine::Action m_interstitialCallback;
     std::string m_currentInterstitialLocation;
+    engine::RoutineHandle m_interstitialReloadWait;
 
     VideoCallback m_userRequestedVideoCallback;
     std::string m_currentAdRewardLocation;

@@ -14,7 +14,8 @@ void AdsManager::ListenToInterstitials() {
     Provider::OnInterstitialAdReadyEvent.Subscribe(*this, [] { AdEvents::SendInterstitialAdAvailabilityEvent(true); });
     Provider::OnInterstitialAdLoadFailedEvent.Subscribe(*this, [this](const std::string&) {
         CallInterstitialCallback();
-        RunDetached(WaitLoadInterstitial());
+        // One wait at a time, or every moment that found no ad would add a reload chain that never ends.
+        if (!m_interstitialReloadWait.IsRunning()) m_interstitialReloadWait = RunDetached(WaitLoadInterstitial());
     });
     Provider::OnInterstitialAdShowSucceededEvent.Subscribe(*this, [report] {
         AdEvents::SendInterstitialAboutToShowEvent();
@@ -72,6 +73,8 @@ void AdsManager::CallInterstitialCallback() {
 
 engine::Routine AdsManager::WaitLoadInterstitial() {
     co_await engine::Seconds(AD_RELOAD_WAIT_TIME);
+    // Over before the load, so that its failure starts the next wait even when it comes at once.
+    m_interstitialReloadWait = {};
     LoadInterstitial();
 }
 
