@@ -36,9 +36,15 @@ Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file))
 }
 
 bool Preferences::Load(const Path& file) {
+    auto values = Read(file);
+    if (values) m_values = std::move(*values);
+    return values.has_value();
+}
+
+std::optional<Preferences::Values> Preferences::Read(const Path& file) {
     const auto document = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
-    if (!document.is_object()) return false;
-    std::map<std::string, Value> values;
+    if (!document.is_object()) return std::nullopt;
+    Values values;
     for (const auto& [key, value] : document.items()) {
         const double size = value.is_number() ? value.get<double>() : 0;
         if (value.is_string()) {
@@ -48,11 +54,10 @@ bool Preferences::Load(const Path& file) {
         } else if (value.is_number_integer() && size >= INT32_MIN && size <= INT32_MAX) {
             values[key] = value.get<int>();
         } else {
-            return false;
+            return std::nullopt;
         }
     }
-    m_values = std::move(values);
-    return true;
+    return values;
 }
 
 std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const {
@@ -110,6 +115,19 @@ bool Preferences::Flush() {
     }
     m_changed = !ReplaceFile(m_file, text, m_access);
     return !m_changed;
+}
+
+std::optional<std::string> Preferences::FindInLastGoodCopy(const std::string& key) const {
+    const auto copy = Read(LastGoodCopy(m_file));
+    return copy ? FindIn<std::string>(*copy, key) : std::nullopt;
+}
+
+std::optional<Path> Preferences::KeepAside(const std::string& key, std::string_view text) const {
+    for (int number = 1;; ++number) {
+        Path name = Path(m_file) += fmt::format(".{}.damaged-{}", key, number);
+        if (!FileExists(name)) return ReplaceFile(name, text, m_access) ? std::optional(name) : std::nullopt;
+        if (ReadFile(name) == text) return name;
+    }
 }
 
 } // namespace platform

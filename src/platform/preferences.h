@@ -26,9 +26,7 @@ public:
     /// Nothing when the key is missing or holds another type.
     template <class T>
     std::optional<T> Find(const std::string& key) const {
-        const auto found = m_values.find(key);
-        const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
-        return value ? std::optional(*value) : std::nullopt;
+        return FindIn<T>(m_values, key);
     }
 
     void SetInt(const std::string& key, int value) { Set(key, value); }
@@ -41,15 +39,31 @@ public:
     /// Writes the file when anything has changed. False when that failed.
     bool Flush();
 
+    /// The text under the key in the last good copy: the file as it was before the latest flush that wrote it.
+    std::optional<std::string> FindInLastGoodCopy(const std::string& key) const;
+    /// Keeps a text that could not be used in a file beside this one, named for the key and numbered, so that a
+    /// later text never replaces an earlier one; a text that is kept already is not kept twice. Its path, or nothing
+    /// when it could not be written.
+    std::optional<Path> KeepAside(const std::string& key, std::string_view text) const;
+
 private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value>;
 
+    template <class T>
+    static std::optional<T> FindIn(const Values& values, const std::string& key) {
+        const auto found = values.find(key);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? std::optional(*value) : std::nullopt;
+    }
     void Set(const std::string& key, Value value);
     bool Load(const Path& file);
+    /// Nothing when the file is missing or unreadable.
+    static std::optional<Values> Read(const Path& file);
 
     Path m_file;
     FileAccess m_access;
-    std::map<std::string, Value> m_values;
+    Values m_values;
     bool m_changed = false;
 };
 

@@ -121,17 +121,20 @@ TEST_F(SaveTest, AnUnregisteredKeyReadsItsDefaultAndCannotBeWritten) {
     EXPECT_EQ(Vexlin::GetInt(UNKNOWN, 3), 3);
 }
 
+std::string Envelope(const std::string& data) {
+    return R"({"compressed":true, "data":")" + data + "\"}";
+}
+
 TEST_F(SaveTest, ADamagedBucketStartsEmptyAndHarmsNoOther) {
-    const auto envelope = [](const std::string& data) { return R"({"compressed":true, "data":")" + data + "\"}"; };
     const std::string packed = Compression::GZip(R"({"army_weapons":4})");
     Vexlin::SetLong(BucketGameplaySubmodule::SIMPLE_BANK_MONEY, 1234);
     Vexlin::Save();
 
     for (const std::string& damaged : std::vector<std::string>{
              "garbage", "[1]", R"({"army_weapons":4)", R"({"compressed":true})",
-             R"({"compressed":1, "army_weapons":4})", envelope("not base64"), envelope(Base64::Encode("not gzip")),
-             envelope(Base64::Encode(packed.substr(0, packed.size() - 3))),
-             envelope(Compression::CompressStringGZip("4"))}) {
+             R"({"compressed":1, "army_weapons":4})", Envelope("not base64"), Envelope(Base64::Encode("not gzip")),
+             Envelope(Base64::Encode(packed.substr(0, packed.size() - 3))),
+             Envelope(Compression::CompressStringGZip("4"))}) {
         SCOPED_TRACE(damaged);
         const size_t logged = m_log.Text().size();
         platform::Prefs().SetString(BUCKET, damaged);
@@ -142,10 +145,71 @@ TEST_F(SaveTest, ADamagedBucketStartsEmptyAndHarmsNoOther) {
     }
     for (const std::string& sound :
          std::vector<std::string>{R"({"army_weapons":4})", R"({"compressed":false, "army_weapons":4})",
-                                  envelope(Compression::CompressStringGZip("\xEF\xBB\xBF{\"army_weapons\":4}"))}) {
+                                  Envelope(Compression::CompressStringGZip("\xEF\xBB\xBF{\"army_weapons\":4}"))}) {
         platform::Prefs().SetString(BUCKET, sound);
         Load();
         EXPECT_EQ(Vexlin::GetInt(KEY, 0), 4) << sound;
+    }
+}
+
+TEST_F(SaveTest, ABucketThatNoLongerReadsIsKeptAsideAndStartsFromItsLastGoodCopy) {
+    const platform::Path file = m_settings.m_dataDirectory / "preferences.json";
+    const auto write = [](const platform::Path& path, const std::optional<std::string>& bucket) {
+        if (!bucket) return platform::RemoveFile(path);
+        return platform::ReplaceFile(path, json::Write(json::Table{{BUCKET, *bucket}}).value());
+    };
+    const auto keptAside = [&](size_t number) {
+        return platform::Path(file) += fmt::format(".{}.damaged-{}", BUCKET, number);
+    };
+    const std::string good = Envelope(Compression::CompressStringGZip(R"({"army_weapons":4})"));
+    const std::string tooLong = R"({"army_weapons":5, "unused":99999999999999999999})";
+    struct Case {
+        std::string m_stored;
+        std::optional<std::string> m_lastGood;
+        bool m_damaged;
+        int m_weapons;
+    };
+    std::vector<std::string> kept;
+    int flushes = 0;
+    for (const auto& [stored, lastGood, damaged, weapons] : {
+             Case{Envelope(Compression::CompressStringGZip(tooLong)), good, true, 4},
+             Case{R"({"army_weapons":5, "unused":1e400})", good, true, 4},
+             Case{tooLong, tooLong, true, -1},
+             Case{"{", std::nullopt, true, -1},
+             Case{R"({"army_weapons":5})", good, false, 5},
+         }) {
+        SCOPED_TRACE(stored);
+        if (damaged) kept.push_back(stored);
+        write(file, stored);
+        write(platform::Path(file) += ".bak", lastGood);
+        // A kill before anything was saved meets the same damage again, which is kept only once.
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            Load();
+            EXPECT_EQ(Vexlin::GetInt(KEY, -1), weapons);
+        }
+        EXPECT_FALSE(platform::FileExists(keptAside(kept.size() + 1)));
+        if (damaged) {
+            EXPECT_TRUE(m_log.Contains(keptAside(kept.size()).string()));
+        }
+
+        // Another service's flush, then two saves of this bucket, each followed by a kill. By then the file and its
+        // last good copy have both been written over.
+        for (int save = 0; save < 3; ++save) {
+            platform::Prefs().SetInt("flushes", ++flushes);
+            if (save == 0) {
+                platform::Prefs().Flush();
+            } else {
+                Vexlin::SetInt(KEY, save, "saves");
+                Vexlin::Save();
+            }
+            Restart();
+            Load();
+            EXPECT_EQ(Vexlin::GetInt(KEY, -1), weapons);
+        }
+    }
+    for (size_t number = 1; number <= kept.size(); ++number) {
+        EXPECT_EQ(platform::ReadFile(keptAside(number)), kept[number - 1]) << "never written over";
     }
 }
 

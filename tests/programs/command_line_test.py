@@ -62,8 +62,10 @@ class CommandLine(ProgramTest):
         saved = json.loads(file.read_text())
         buckets = [key for key, value in saved.items() if str(value).startswith('{"version"')]
         self.assertGreater(len(buckets), 3)
+        garbage = '{"version":1, "compressed":true, "data":"!?"}'
         for damaged in buckets:
             with self.subTest(damaged):
-                file.write_text(json.dumps({**saved, damaged: '{"version":1, "compressed":true, "data":"!?"}'}))
+                file.write_text(json.dumps({**saved, damaged: garbage}))
                 state = self.drive("until StartScreen", "state")[1]
-                self.assertEqual(state["stage"], 0 if damaged == "BUCKET_GAMEPLAYSUBMODULE" else 1)
+                self.assertEqual(state["stage"], 1, "the last good copy of a damaged bucket is used")
+                self.assertEqual((self.data / f"preferences.json.{damaged}.damaged-1").read_text(), garbage)

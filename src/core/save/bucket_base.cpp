@@ -15,6 +15,12 @@ std::optional<json::Table> DecodeTable(std::string_view text) {
     return std::nullopt;
 }
 
+/// The values of a stored bucket, or nothing when they cannot be read.
+std::optional<json::Table> DecodeBucket(std::string_view text) {
+    const auto stored = DecodeTable(text);
+    return stored ? BucketBase::BuildDecompressedData(*stored) : std::nullopt;
+}
+
 } // namespace
 
 void BucketBase::Register(KeyBucketDict& keyBucketDict, std::initializer_list<const char*> keys) {
@@ -51,12 +57,29 @@ void BucketBase::SaveToDisk() {
 
 void BucketBase::LoadFromDisk() {
     if (platform::Prefs().HasKey(GetBucketKey())) {
-        const auto stored = DecodeTable(platform::Prefs().GetString(GetBucketKey()));
-        const auto values = stored ? BuildDecompressedData(*stored) : std::nullopt;
-        if (!values) platform::LogWarning("the save bucket {} is damaged and starts empty", GetBucketKey());
-        m_data = values.value_or(json::Table());
+        const std::string stored = platform::Prefs().GetString(GetBucketKey());
+        auto values = DecodeBucket(stored);
+        m_data = values ? std::move(*values) : Salvage(stored);
     }
     ProcessDataFromDisk();
+}
+
+json::Table BucketBase::Salvage(const std::string& damaged) {
+    platform::Preferences& preferences = platform::Prefs();
+    const std::string key = GetBucketKey();
+    const auto kept = preferences.KeepAside(key, damaged);
+    const auto copy = preferences.FindInLastGoodCopy(key);
+    auto values = copy ? DecodeBucket(*copy) : std::nullopt;
+    // At once, so that a flush before this bucket's next save does not make the damage the last good copy too.
+    if (values) {
+        preferences.SetString(key, *copy);
+    } else {
+        preferences.DeleteKey(key);
+    }
+    platform::LogWarning("the save bucket {} is damaged and starts {}; {}", key,
+                         values ? "from the last good copy" : "empty",
+                         kept ? "its text is kept in " + kept->string() : "its text could not be kept");
+    return values.value_or(json::Table());
 }
 
 std::optional<json::Table> BucketBase::BuildCompressedData() const {

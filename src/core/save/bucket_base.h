@@ -34,7 +34,7 @@ public:
     /// Writes a changed table to the preferences. One that will not encode leaves the stored entry as it was, and
     /// is tried again at the next save.
     void SaveToDisk();
-    /// A damaged entry is logged and loads as empty.
+    /// A damaged entry is kept aside and logged, and loads as the last good copy's, or as empty.
     void LoadFromDisk();
 
     std::optional<json::Table> BuildCompressedData() const;
@@ -46,6 +46,10 @@ protected:
     void Register(KeyBucketDict& keyBucketDict, std::initializer_list<const char*> keys);
 
 private:
+    /// The values to start from when the stored text of this bucket cannot be read. The preferences take the text of
+    /// the same values, once the damaged one is kept.
+    json::Table Salvage(const std::string& damaged);
+
     json::Table m_data;
     bool m_needsSaveToDisk = false;
 };
