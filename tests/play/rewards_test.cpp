@@ -77,6 +77,31 @@ TEST_F(OfflineEarningsTest, AGameKilledWhilePausedPaysOnItsNextStart) {
     EXPECT_EQ(Coins(), PayFor(60));
 }
 
+TEST_F(OfflineEarningsTest, AnOfferLeftOpenByAPauseIsMadeAgainByTheNextStartUnlessItWasDeclined) {
+    Leave(3600);
+    ASSERT_TRUE(Offered());
+    m_game->Pause();
+    platform::Get().m_clock.Shift(1800);
+    Start();
+    m_game->Until("OfflineEarningsPopUp");
+    ReturnHome();
+    EXPECT_EQ(Coins(), PayFor(90)) << "counted afresh from the stamp of the first offer";
+    Quit();
+    StartAtHome();
+    EXPECT_EQ(Coins(), PayFor(90));
+
+    const int64_t before = Coins();
+    Leave(3600);
+    m_game->Wait(0.5);
+    m_game->Back();
+    m_game->Wait(0.5);
+    ASSERT_FALSE(Offered());
+    m_game->Pause();
+    Start();
+    ReturnHome();
+    EXPECT_EQ(Coins(), before) << "the back key declined the offer";
+}
+
 TEST_F(OfflineEarningsTest, OnlyTimeWithinTheLimitsPays) {
     for (const double seconds : {-3600.0, Limits().minTimeAway / 1000.0 - 1}) {
         Leave(seconds);
