@@ -10,6 +10,7 @@
 #include "game/hooks/interstitial_manager.h"
 #include "game/progress/economy_math.h"
 #include "game/progress/simple_bank.h"
+#include "game/progress/unpaid_reward.h"
 #include "game/save/game_buckets.h"
 #include "game/screens/game_screen.h"
 #include "game/screens/game_screen_manager.h"
@@ -91,6 +92,7 @@ void GameManager::Init() {
 }
 
 void GameManager::OnStart() {
+    UnpaidReward::PayAtStart();
     const auto settings = Vexlin::GetGameSettings();
     const auto& records = *settings->upgrades;
     UpgradeManager& upgrades = *UpgradeManager::Instance();

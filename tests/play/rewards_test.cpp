@@ -1,7 +1,11 @@
+#include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
+#include "game/game_manager.h"
+#include "game/levels/level_manager.h"
 #include "game/popups/offline_earnings_pop_up.h"
 #include "game/prizes/prize_manager.h"
 #include "game/progress/game_progress_manager.h"
@@ -14,6 +18,7 @@
 
 namespace {
 
+using drive::GetStanding;
 using Keys = BucketGameplaySubmodule;
 using testing::Contains;
 using testing::ElementsAre;
@@ -77,6 +82,31 @@ TEST_F(OfflineEarningsTest, AGameKilledWhilePausedPaysOnItsNextStart) {
     EXPECT_EQ(Coins(), PayFor(60));
 }
 
+TEST_F(OfflineEarningsTest, AnOfferLeftOpenByAPauseIsMadeAgainByTheNextStartUnlessItWasDeclined) {
+    Leave(3600);
+    ASSERT_TRUE(Offered());
+    m_game->Pause();
+    platform::Get().m_clock.Shift(1800);
+    Start();
+    m_game->Until("OfflineEarningsPopUp");
+    ReturnHome();
+    EXPECT_EQ(Coins(), PayFor(90)) << "counted afresh from the stamp of the first offer";
+    Quit();
+    StartAtHome();
+    EXPECT_EQ(Coins(), PayFor(90));
+
+    const int64_t before = Coins();
+    Leave(3600);
+    m_game->Wait(0.5);
+    m_game->Back();
+    m_game->Wait(0.5);
+    ASSERT_FALSE(Offered());
+    m_game->Pause();
+    Start();
+    ReturnHome();
+    EXPECT_EQ(Coins(), before) << "the back key declined the offer";
+}
+
 TEST_F(OfflineEarningsTest, OnlyTimeWithinTheLimitsPays) {
     for (const double seconds : {-3600.0, Limits().minTimeAway / 1000.0 - 1}) {
         Leave(seconds);
@@ -104,6 +134,101 @@ TEST_F(OfflineEarningsTest, WholeMinutesPayTheRateRoundedHalfToEven) {
         Tap("CollectButton");
         m_game->RunUntil([] { return !Offered(); });
         EXPECT_EQ(SimpleBank::Instance()->Money() - before, paid) << seconds << " s at " << rate;
+    }
+}
+
+/// A fight whose results screen the game leaves before any of its buttons is pressed.
+class ResultsLeftTest : public PlayTest {
+protected:
+    void StartAfresh() {
+        Kill();
+        std::filesystem::remove_all(m_directory.Path() / "data");
+        StartAtHome();
+    }
+    void PauseAndKill() {
+        m_game->Pause();
+        Kill();
+    }
+    /// The next two starts find this standing: what the first pays, the second must not pay again.
+    void ExpectNextStarts(int level, int stage, int64_t coins, int keys) {
+        for (const char* start : {"the next start", "the start after it"}) {
+            StartAtHome();
+            EXPECT_EQ(GetStanding().m_level, level) << start;
+            EXPECT_EQ(GetStanding().m_stage, stage) << start;
+            EXPECT_EQ(Coins(), coins) << start;
+            EXPECT_EQ(PrizeManager::GetKeyCount(), keys) << start;
+            Quit();
+        }
+    }
+};
+
+TEST_F(ResultsLeftTest, AFightLeftOnItsResultsScreenIsPaidOnceByTheNextStart) {
+    struct Case {
+        const char* leaving;
+        bool lost;
+        std::function<void()> leave;
+        int stage;
+        int64_t coins;
+    };
+    const Case cases[]{
+        {"a pause and a kill", false, [&] { PauseAndKill(); }, 1, 35},
+        {"a quit", false, [&] { Quit(); }, 1, 35},
+        {"a pause, a resume and a kill", false,
+         [&] {
+             m_game->Pause();
+             m_game->Resume();
+             m_game->Wait(1);
+             Kill();
+         },
+         1, 35},
+        {"a double, then a pause and a kill while its video plays", false,
+         [&] {
+             Tap("DoubleButton");
+             m_game->Until("AdSkipButton");
+             PauseAndKill();
+         },
+         1, 35},
+        // Nothing was saved since the fight, which is fought again.
+        {"a kill with no pause", false, [&] { Kill(); }, 0, 0},
+        // 70 % of 35, rounded half to even.
+        {"a pause and a kill after a lost fight", true, [&] { PauseAndKill(); }, 0, 24},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.leaving);
+        StartAfresh();
+        const int level = test.lost ? 25 : 0;
+        if (test.lost) {
+            GameManager::Instance()->ShowGameScreen(true);
+            LevelManager::Instance()->LoadAlternativeLevel(level);
+            ReturnHome();
+        }
+        Fight();
+        ASSERT_EQ(GetStanding().m_living[0] == 0, test.lost);
+        test.leave();
+        ExpectNextStarts(level, test.stage, test.coins, 0);
+    }
+}
+
+TEST_F(ResultsLeftTest, ACastleLeftOnItsResultsScreenPaysItsCoinsAndItsKeyOnce) {
+    for (const bool collecting : {false, true}) {
+        SCOPED_TRACE(collecting ? "paused while the key of a collect arrives" : "paused before any press");
+        StartAfresh();
+        Grant(UpgradeNames::ARMY_SIZE, 8);
+        Settings().gameplaySettings->prizeBoxSettings->giveKeyEveryX = 1;
+        for (int stage = 0; stage < 2; ++stage) {
+            Fight();
+            Hammer("CollectButton");
+            ReturnHome();
+        }
+        Fight();
+        ASSERT_EQ(GetStanding().m_level, 1);
+        if (collecting) {
+            Tap("CollectButton");
+            m_game->Wait(0.2);
+            ASSERT_EQ(PrizeManager::GetKeyCount(), 0);
+        }
+        PauseAndKill();
+        ExpectNextStarts(1, 0, 35 + 39 + 43, 1);
     }
 }
 
@@ -241,7 +366,7 @@ TEST_F(PrizeBoxTest, TwoVideosOpenAllNineChestsAndTheBoxThenClosesItself) {
     EXPECT_FALSE(drive::CanPress("CloseButton")) << "there are keys to spend";
     OpenChests({3, 4, 5});
     Hammer("MoreKeysButton");
-    m_game->Wait(5);
+    m_game->Wait(0.2);
     OpenChests({6, 7, 8});
     m_game->Until("PlayButton", 5);
 

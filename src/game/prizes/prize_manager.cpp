@@ -56,8 +56,12 @@ bool PrizeManager::WillLevelGiveKey(int level) {
 
 bool PrizeManager::TryGiveKey(int level) {
     if (!WillLevelGiveKey(level)) return false;
-    Vexlin::SetInt(Keys::PRIZE_BOX_KEYS, economy::Add(GetKeyCount(), 1));
+    GiveKey();
     return true;
+}
+
+void PrizeManager::GiveKey() {
+    Vexlin::SetInt(Keys::PRIZE_BOX_KEYS, economy::Add(GetKeyCount(), 1));
 }
 
 int PrizeManager::GetKeyCount() {

@@ -22,6 +22,8 @@ public:
     static bool IsEnabled();
     static bool WillLevelGiveKey(int level);
     static bool TryGiveKey(int level);
+    /// Whatever the level.
+    static void GiveKey();
     static int GetKeyCount();
 
     static Prizes GetNextUnlocks();

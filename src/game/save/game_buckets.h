@@ -55,11 +55,16 @@ public:
     /// By "cavalry" or "archer".
     static constexpr auto NUM_REWARDED_UNITS = "num_rewarded_units";
     static constexpr auto AUDIO_TOGGLE_SET = "audio_toggle_set";
+    /// A long, and a bool for a key fight's key: what a results screen shows and no button has paid yet. Absent when
+    /// nothing is owed.
+    static constexpr auto UNPAID_FIGHT_COINS = "unpaid_fight_coins";
+    static constexpr auto UNPAID_FIGHT_KEY = "unpaid_fight_key";
 
     const char* GetBucketKey() const override { return BUCKET_KEY; }
     void AddKeys(VXCore::KeyBucketDict& keys) override {
-        Register(keys, {FORMATION_FTUE_SEEN, FORMATION_USED, UPGRADE_ZOOM_IN, ENVIRONMENT_CASTLE_SEEN,
-                        TOTAL_STAGE_PROGRESS, NUM_REWARDED_UNITS, AUDIO_TOGGLE_SET});
+        Register(keys,
+                 {FORMATION_FTUE_SEEN, FORMATION_USED, UPGRADE_ZOOM_IN, ENVIRONMENT_CASTLE_SEEN, TOTAL_STAGE_PROGRESS,
+                  NUM_REWARDED_UNITS, AUDIO_TOGGLE_SET, UNPAID_FIGHT_COINS, UNPAID_FIGHT_KEY});
     }
 };
 

@@ -17,6 +17,7 @@
 #include "game/progress/economy_math.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/progress/simple_bank.h"
+#include "game/progress/unpaid_reward.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/project_upgrade_manager.h"
 #include "platform/platform.h"
@@ -66,6 +67,7 @@ void LevelCompleteScreen::Config(Status status) {
     m_levelCompleteStatus = status;
     ProjectAnalyticsHandler::SendGameOverEvent(status, m_moneyEarnt);
     lost ? PresentLoss() : PresentWin();
+    UnpaidReward::Keep(m_moneyEarnt, IsKeyFight());
     ShowKeys();
 
     const auto settings = Vexlin::GetGameSettings();
@@ -152,6 +154,7 @@ void LevelCompleteScreen::PlayKeyAnim(ButtonType then) {
 // Should the video have gone in the meantime, the player keeps the key and chooses again.
 void LevelCompleteScreen::GiveKey(ButtonType then) {
     PrizeManager::TryGiveKey(GameProgressManager::CurrentLevel());
+    UnpaidReward::KeyGiven();
     m_key = Key::GIVEN;
     PassOn(then);
 }
@@ -163,6 +166,7 @@ void LevelCompleteScreen::PassOn(ButtonType type) {
 void LevelCompleteScreen::OnButtonSelection(ButtonType type) {
     Owner().Add<engine::ui::Group>().m_interactable = false;
     if (type == ButtonType::COLLECT) Vexlin::PlayOneShotSFX(Vexlin::Sounds().WinningsCollect);
+    UnpaidReward::Settle();
     SimpleBank::Instance()->AddMoney(m_moneyEarnt);
     Continue(type);
 }

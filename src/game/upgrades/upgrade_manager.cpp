@@ -123,7 +123,8 @@ void UpgradeManager::ResetOfflineTime() {
 void UpgradeManager::OnPause(bool paused) {
     if (m_offlineEarningsKey.empty() || !m_initialised) return;
     if (paused) {
-        ResetOfflineTime();
+        // Earnings on offer and not yet taken are counted again from the same stamp by a later start.
+        if (!OfflineEarningsPopUp::IsShowing()) ResetOfflineTime();
     } else {
         CheckOfflineEarnings();
     }
