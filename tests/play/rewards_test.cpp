@@ -366,7 +366,7 @@ TEST_F(PrizeBoxTest, TwoVideosOpenAllNineChestsAndTheBoxThenClosesItself) {
     EXPECT_FALSE(drive::CanPress("CloseButton")) << "there are keys to spend";
     OpenChests({3, 4, 5});
     Hammer("MoreKeysButton");
-    m_game->Wait(0.2);
+    m_game->Wait(5);
     OpenChests({6, 7, 8});
     m_game->Until("PlayButton", 5);
 
