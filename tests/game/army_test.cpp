@@ -7,6 +7,7 @@
 #include "game/progress/simple_bank.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/project_upgrade_manager.h"
+#include "game/upgrades/upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
 #include "settings/game_settings_events.h"
 #include "support/play_test.h"
@@ -72,6 +73,17 @@ TEST_F(ArmyTest, UnitsAreOfferedInTurnUntilThePlayerHasEnough) {
 
     offers.orderOfUpgrades = {};
     EXPECT_EQ(army.GetClientIDOfUnitAtLevel(5), "");
+}
+
+TEST_F(ArmyTest, AnArmySizeAboveTheCeilingIsCutToItWhateverFloatItIs) {
+    constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
+    auto rules = *Settings().upgrades->armyUpgradeSettings;
+    for (const auto& [size, soldiers] :
+         {std::pair(MOST - 0.5f, MOST - 1), {MOST + 1.0f, MOST}, {1e20f, MOST}, {INFINITY, MOST}, {NAN, 0}}) {
+        rules.value->initialValue = size;
+        UpgradeManager::Instance()->UpdateUpgrade(UpgradeNames::ARMY_SIZE, rules);
+        EXPECT_EQ(ProjectUpgradeManager::GetArmyNumber(), soldiers) << size;
+    }
 }
 
 TEST_F(ArmyTest, TheAuthoredFormationsAreInTheOrderOfTheBuiltInSettings) {
