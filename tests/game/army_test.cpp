@@ -1,4 +1,6 @@
+#include "battle/agents/flock_manager.h"
 #include "battle/gameplay_events.h"
+#include "battle/teams/teams_manager.h"
 #include "content/rewards/formations.h"
 #include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
@@ -73,6 +75,25 @@ TEST_F(ArmyTest, UnitsAreOfferedInTurnUntilThePlayerHasEnough) {
 
     offers.orderOfUpgrades = {};
     EXPECT_EQ(army.GetClientIDOfUnitAtLevel(5), "");
+}
+
+TEST_F(ArmyTest, ASaveCountingMoreRewardedUnitsThanAPlayerCanWinFieldsTheMostAndFights) {
+    for (const char* unit : {"archer", "cavalry"}) Vexlin::SetInt(BucketGameplay::NUM_REWARDED_UNITS, INT32_MAX, unit);
+    Quit();
+    StartAtHome();
+    const auto& offers = *Settings().gameplaySettings->extraUnitsSettings;
+    const int army = ProjectUpgradeManager::GetArmyNumber() + offers.maxNumberOfArchersForPlayer +
+                     offers.maxNumberOfCavalryForPlayer;
+    EXPECT_EQ(drive::GetStanding().m_living[0], army);
+    EXPECT_EQ(std::ssize(FlockManager::Instance()->GetCavalryInTeam(0)), offers.maxNumberOfCavalryForPlayer);
+    // A reward that comes when the army is full brings nobody.
+    TeamsManager::Instance()->AddUnitToFriendlyArmy(TeamsManager::ARCHER_CLIENT_ID);
+    EXPECT_EQ(drive::GetStanding().m_living[0], army);
+
+    Fight();
+    for (const char* unit : {"archer", "cavalry"}) {
+        EXPECT_EQ(Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, unit), INT32_MAX) << unit;
+    }
 }
 
 TEST_F(ArmyTest, AnArmySizeAboveTheCeilingIsCutToItWhateverFloatItIs) {
