@@ -2,7 +2,9 @@
 #include "backend/player/server_events.h"
 #include "core/facade/keystone.h"
 #include "core/facade/vexlin.h"
+#include "drive/autoplay.h"
 #include "game/levels/server_level_data.h"
+#include "game/upgrades/project_upgrade_manager.h"
 #include "settings/game_settings.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
@@ -108,6 +110,33 @@ TEST_F(OnlineGameTest, AChangedSettingReachesTheGameAndIsStillThereOffline) {
 
     StartOffline();
     EXPECT_EQ(StoreLink(), "https://example.com/moved");
+}
+
+TEST_F(OnlineGameTest, AnArmySizeNoArmyCanHoldIsCutUntilTheBackEndIsMended) {
+    const auto serveArmySize = [&](const std::string& size) {
+        m_backend.Change("settings",
+                         R"({"upgrades": {"armyUpgradeSettings": {"value": {"initialValue": )" + size + "}}}}");
+    };
+    serveArmySize("1e9");
+    Start();
+    Await(SETTINGS);
+    Quit();
+    // The army is built from the cached document, before the fresh one is asked for.
+    const size_t before = m_log.Text().size();
+    Start();
+    EXPECT_EQ(drive::Autoplay(*m_game, 1, false).at(0).m_army, ProjectUpgradeManager::MAX_ARMY_SIZE);
+    const std::string logged = m_log.Text().substr(before), cut = "an army of 1000000000 soldiers";
+    EXPECT_NE(logged.find(cut), std::string::npos);
+    EXPECT_EQ(logged.find(cut), logged.rfind(cut)) << "once a run";
+
+    serveArmySize("2");
+    platform::Get().m_clock.Shift(601);
+    Vexlin::GetGameSettings();
+    Await(SETTINGS, 3);
+    Quit();
+    Start();
+    drive::Autoplay(*m_game, 0, false);
+    EXPECT_EQ(drive::GetStanding().m_living[0], 2);
 }
 
 TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {

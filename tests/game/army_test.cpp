@@ -1,4 +1,6 @@
+#include "battle/agents/flock_manager.h"
 #include "battle/gameplay_events.h"
+#include "battle/teams/teams_manager.h"
 #include "content/rewards/formations.h"
 #include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
@@ -7,6 +9,7 @@
 #include "game/progress/simple_bank.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/project_upgrade_manager.h"
+#include "game/upgrades/upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
 #include "settings/game_settings_events.h"
 #include "support/play_test.h"
@@ -72,6 +75,36 @@ TEST_F(ArmyTest, UnitsAreOfferedInTurnUntilThePlayerHasEnough) {
 
     offers.orderOfUpgrades = {};
     EXPECT_EQ(army.GetClientIDOfUnitAtLevel(5), "");
+}
+
+TEST_F(ArmyTest, ASaveCountingMoreRewardedUnitsThanAPlayerCanWinFieldsTheMostAndFights) {
+    for (const char* unit : {"archer", "cavalry"}) Vexlin::SetInt(BucketGameplay::NUM_REWARDED_UNITS, INT32_MAX, unit);
+    Quit();
+    StartAtHome();
+    const auto& offers = *Settings().gameplaySettings->extraUnitsSettings;
+    const int army = ProjectUpgradeManager::GetArmyNumber() + offers.maxNumberOfArchersForPlayer +
+                     offers.maxNumberOfCavalryForPlayer;
+    EXPECT_EQ(drive::GetStanding().m_living[0], army);
+    EXPECT_EQ(std::ssize(FlockManager::Instance()->GetCavalryInTeam(0)), offers.maxNumberOfCavalryForPlayer);
+    // A reward that comes when the army is full brings nobody.
+    TeamsManager::Instance()->AddUnitToFriendlyArmy(TeamsManager::ARCHER_CLIENT_ID);
+    EXPECT_EQ(drive::GetStanding().m_living[0], army);
+
+    Fight();
+    for (const char* unit : {"archer", "cavalry"}) {
+        EXPECT_EQ(Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, unit), INT32_MAX) << unit;
+    }
+}
+
+TEST_F(ArmyTest, AnArmySizeAboveTheCeilingIsCutToItWhateverFloatItIs) {
+    constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
+    auto rules = *Settings().upgrades->armyUpgradeSettings;
+    for (const auto& [size, soldiers] :
+         {std::pair(MOST - 0.5f, MOST - 1), {MOST + 1.0f, MOST}, {1e20f, MOST}, {INFINITY, MOST}, {NAN, 0}}) {
+        rules.value->initialValue = size;
+        UpgradeManager::Instance()->UpdateUpgrade(UpgradeNames::ARMY_SIZE, rules);
+        EXPECT_EQ(ProjectUpgradeManager::GetArmyNumber(), soldiers) << size;
+    }
 }
 
 TEST_F(ArmyTest, TheAuthoredFormationsAreInTheOrderOfTheBuiltInSettings) {

@@ -118,6 +118,9 @@ private:
     void EndRound(int beatenTeam);
     engine::Routine Forfeit(int emptyTeam);
 
+    /// The save's count of rewarded units of a kind, at least 0.
+    static int SavedUnits(const std::string& type);
+    /// Those of them that the army takes: a damaged save may count more than a player can win.
     static int RewardedUnits(const std::string& type);
     void SpawnTeamMember(int team, int memberNumber, engine::Vec3 offset);
     void SpawnRagdoll(int team, int memberNumber, engine::Vec3 offset, const engine::Template& unit);

@@ -17,6 +17,7 @@
 #include "game/upgrades/project_upgrade_manager.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "settings/game_settings.h"
 
 using engine::Object;
 using engine::Vec3;
@@ -33,6 +34,14 @@ const engine::Template& TemplateOf(const std::string& type) {
     return LevelUnitManager::Instance()->GetUnitTemplate(type);
 }
 
+/// The most of a kind that a player can win; none while the settings offer none.
+int MostRewardedUnits(const std::string& type) {
+    const auto offers = Vexlin::GetGameSettings()->gameplaySettings->extraUnitsSettings;
+    if (!offers) return 0;
+    return type == TeamsManager::CAVALRY_CLIENT_ID ? offers->maxNumberOfCavalryForPlayer
+                                                   : offers->maxNumberOfArchersForPlayer;
+}
+
 } // namespace
 
 int TeamsManager::Team::SpecialCount(std::string_view type) const {
@@ -45,8 +54,12 @@ void TeamsManager::Team::CountSpecial(const std::string& type) {
     ++(found == m_specialUnits.end() ? m_specialUnits.emplace_back(SpecialUnits{type}) : *found).m_count;
 }
 
-int TeamsManager::RewardedUnits(const std::string& type) {
+int TeamsManager::SavedUnits(const std::string& type) {
     return std::max(0, Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, type));
+}
+
+int TeamsManager::RewardedUnits(const std::string& type) {
+    return std::max(0, std::min(SavedUnits(type), MostRewardedUnits(type)));
 }
 
 TeamsManager::Composition TeamsManager::SpawnableDataFromWeapons(const WeaponSets& team0Weapons) {

@@ -9,6 +9,7 @@
 #include "core/facade/vexlin.h"
 #include "engine/ui/graphic.h"
 #include "game/cosmetics/formation_manager.h"
+#include "game/progress/economy_math.h"
 #include "game/progress/friendly_player_manager.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/project_upgrade_manager.h"
@@ -44,10 +45,13 @@ void TeamsManager::AddUnitToFriendlyArmy(const std::string& type) {
     if (type != CAVALRY_CLIENT_ID && type != ARCHER_CLIENT_ID) {
         return platform::LogWarning("Type {0} didnt match any known client IDS", type);
     }
+    const int owned = RewardedUnits(type);
+    Vexlin::SetInt(BucketGameplay::NUM_REWARDED_UNITS, economy::Add(SavedUnits(type), 1), type);
+    // One that the army has no room for stays in the save alone.
+    if (RewardedUnits(type) == owned) return;
     // Its record follows the soldiers and the others of its kind; archers come after the cavalry too.
-    const int lastAdded = ProjectUpgradeManager::GetArmyNumber() + RewardedUnits(type) +
+    const int lastAdded = ProjectUpgradeManager::GetArmyNumber() + owned +
                           (type == ARCHER_CLIENT_ID ? RewardedUnits(CAVALRY_CLIENT_ID) : 0);
-    Vexlin::SetInt(BucketGameplay::NUM_REWARDED_UNITS, RewardedUnits(type) + 1, type);
     SpawnNewSpecialUnit(type, FRIENDLY_TEAM_ID, lastAdded);
 }
 

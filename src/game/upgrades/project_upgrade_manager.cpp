@@ -1,5 +1,7 @@
 #include "game/upgrades/project_upgrade_manager.h"
 
+#include <utility>
+
 #include "battle/gameplay_events.h"
 #include "battle/teams/teams_manager.h"
 #include "core/facade/vexlin.h"
@@ -9,6 +11,7 @@
 #include "game/progress/friendly_player_manager.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/upgrade_manager.h"
+#include "platform/log.h"
 
 int ProjectUpgradeManager::GetDefaultRewardPerRound() {
     return Vexlin::GetGameSettings()->economySettings->baseRewardPerRound;
@@ -40,7 +43,12 @@ int ProjectUpgradeManager::GetWeaponLevel() {
 }
 
 int ProjectUpgradeManager::GetArmyNumber() {
-    return economy::Truncate<int>(UpgradeManager::Instance()->GetValue(UpgradeNames::ARMY_SIZE));
+    const int wanted = economy::Truncate<int>(UpgradeManager::Instance()->GetValue(UpgradeNames::ARMY_SIZE));
+    if (wanted <= MAX_ARMY_SIZE) return wanted;
+    if (!std::exchange(*s_armyCutLogged, true)) {
+        platform::LogWarning("The settings ask for an army of {} soldiers; it takes only {}", wanted, MAX_ARMY_SIZE);
+    }
+    return MAX_ARMY_SIZE;
 }
 
 int ProjectUpgradeManager::GetFormationValue() {

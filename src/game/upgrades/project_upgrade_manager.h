@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviour/scene_singleton.h"
+#include "engine/scene/per_run.h"
 #include "engine/scene/template.h"
 
 /// The economy's settings, and what the upgrades mean for the army.
@@ -19,6 +20,10 @@ public:
     static int GetWeaponIndex();
     /// The level of the army's newest weapons.
     static int GetWeaponLevel();
+    /// The most soldiers that the player's army takes, whatever the settings say: three times what the shipped ones
+    /// reach, and few enough that two armies of it fit in the physics world with room to spare and finish a fight.
+    static constexpr int MAX_ARMY_SIZE = 150;
+    /// The soldiers of the player's army: the army-size upgrade's value, cut to `MAX_ARMY_SIZE`.
     static int GetArmyNumber();
     static int GetFormationValue();
 
@@ -26,5 +31,7 @@ public:
     void PlayWeaponUpgradedUI();
 
 private:
+    static inline engine::PerRun<bool> s_armyCutLogged;
+
     engine::Ref<engine::Object> m_weaopnUpgradeCanvasObject;
 };
