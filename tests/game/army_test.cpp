@@ -96,6 +96,36 @@ TEST_F(ArmyTest, ASaveCountingMoreRewardedUnitsThanAPlayerCanWinFieldsTheMostAnd
     }
 }
 
+TEST_F(ArmyTest, TheRewardedUnitsFieldedKeepWithinWhatAPlayerCanWinAndTheArmyCeiling) {
+    constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
+    auto& offers = Settings().gameplaySettings->extraUnitsSettings;
+    const auto shipped = offers;
+    const struct {
+        bool m_offered;
+        int m_most;
+        int m_saved;
+        int m_fielded;
+    } cases[] = {
+        {true, 5, 3, 3},
+        {true, 5, INT32_MAX, 5},
+        {true, INT32_MAX, INT32_MAX, MOST},
+        // Units won before the settings stopped offering them still fight.
+        {false, 0, 3, 3},
+        {false, 0, INT32_MAX, MOST},
+    };
+    for (const auto& test : cases) {
+        offers = test.m_offered ? std::make_shared<VXGameSettings::ExtraUnitSettings>(*shipped) : nullptr;
+        if (offers) offers->maxNumberOfArchersForPlayer = offers->maxNumberOfCavalryForPlayer = test.m_most;
+        for (const char* unit : {"archer", "cavalry"})
+            Vexlin::SetInt(BucketGameplay::NUM_REWARDED_UNITS, test.m_saved, unit);
+        const auto army = TeamsManager::SpawnableDataFromWeapons({});
+        for (const char* unit : {"archer", "cavalry"}) {
+            EXPECT_EQ(std::ranges::count(army, std::string(unit), &UnitSpawnData::UnitType), test.m_fielded)
+                << unit << " in case " << &test - cases;
+        }
+    }
+}
+
 TEST_F(ArmyTest, AnArmySizeAboveTheCeilingIsCutToItWhateverFloatItIs) {
     constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
     auto rules = *Settings().upgrades->armyUpgradeSettings;

@@ -34,12 +34,14 @@ const engine::Template& TemplateOf(const std::string& type) {
     return LevelUnitManager::Instance()->GetUnitTemplate(type);
 }
 
-/// The most of a kind that a player can win; none while the settings offer none.
+/// The most of a kind that the army takes: what a player can win, and while nothing is offered the units won
+/// before, both within the army's own ceiling.
 int MostRewardedUnits(const std::string& type) {
     const auto offers = Vexlin::GetGameSettings()->gameplaySettings->extraUnitsSettings;
-    if (!offers) return 0;
-    return type == TeamsManager::CAVALRY_CLIENT_ID ? offers->maxNumberOfCavalryForPlayer
-                                                   : offers->maxNumberOfArchersForPlayer;
+    const int most = !offers                                   ? ProjectUpgradeManager::MAX_ARMY_SIZE
+                     : type == TeamsManager::CAVALRY_CLIENT_ID ? offers->maxNumberOfCavalryForPlayer
+                                                               : offers->maxNumberOfArchersForPlayer;
+    return std::min(most, ProjectUpgradeManager::MAX_ARMY_SIZE);
 }
 
 } // namespace
