@@ -133,10 +133,10 @@ void GameManager::ShowGameScreen(bool hideObjects) {
     if (screen) screen->Config(hideObjects);
 }
 
-void GameManager::ShowFightOverScreen(LevelCompleteScreen::LevelCompleteStatus completeStatus) {
-    InterstitialManager::Instance()->TryShowAd(AdLocations::BEFORE_RESULTS, [completeStatus] {
+void GameManager::ShowFightOverScreen(LevelCompleteScreen::LevelCompleteStatus completeStatus, FightReward reward) {
+    InterstitialManager::Instance()->TryShowAd(AdLocations::BEFORE_RESULTS, [completeStatus, reward] {
         auto* screen = dynamic_cast<LevelCompleteScreen*>(GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE));
-        if (screen) screen->Config(completeStatus);
+        if (screen) screen->Config(completeStatus, reward);
     });
 }
 

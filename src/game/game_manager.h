@@ -37,7 +37,7 @@ public:
     void ShowStartScreen(bool push);
     void ShowGameScreen(bool hideObjects);
     /// After the chance of an interstitial.
-    void ShowFightOverScreen(LevelCompleteScreen::LevelCompleteStatus completeStatus);
+    void ShowFightOverScreen(LevelCompleteScreen::LevelCompleteStatus completeStatus, FightReward reward);
 
     void DisplayDeathIcon(engine::Object& target, bool isEnabled, engine::Colour colour, engine::BitmapPtr sprite = {});
     /// `delayTime` is in seconds of scaled time.

@@ -64,7 +64,7 @@ TEST_F(AdMomentsTest, OnlyAVideoWatchedToItsEndMultipliesTheCoinsOfAScreenThatHa
             SCOPED_TRACE(fmt::format("{}, video {}", control, static_cast<int>(video)));
             StartAfresh();
             Settings().gameOverVideoRewardButton->ignoreDoubleTargetShowTriple = multiplier == 3 ? 0 : 1;
-            GameManager::Instance()->ShowFightOverScreen(Status::PIP_WIN);
+            ShowFightOver(Status::PIP_WIN);
             const engine::Ref screen(engine::World::Get().FindActive<LevelCompleteScreen>());
             std::vector<bool> paidOnScreen;
             const auto listener = SimpleBank::MoneyValueChanged.Listen(

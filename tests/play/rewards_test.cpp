@@ -2,6 +2,9 @@
 #include <functional>
 #include <regex>
 
+#include "battle/gameplay_events.h"
+#include "core/facade/keystone.h"
+#include "core/save/bucket_base.h"
 #include "game/cosmetics/cosmetic_manager.h"
 #include "game/cosmetics/formation_manager.h"
 #include "game/game_manager.h"
@@ -149,6 +152,23 @@ protected:
         m_game->Pause();
         Kill();
     }
+    /// From the start screen to the frame of the fight's final blow.
+    void FightToTheFinalBlow() {
+        bool over = false;
+        const auto listener = GameplayEvents::RoundOver.Listen([&](bool) { over = true; });
+        Tap("PlayButton");
+        ASSERT_TRUE(m_game->RunUntil([&] { return over; }, 120));
+    }
+    /// Two stages won and collected, for an army that wins the castle after them.
+    void PlayToTheFirstCastle() {
+        Grant(UpgradeNames::ARMY_SIZE, 8);
+        Settings().gameplaySettings->prizeBoxSettings->giveKeyEveryX = 1;
+        for (int stage = 0; stage < 2; ++stage) {
+            Fight();
+            Hammer("CollectButton");
+            ReturnHome();
+        }
+    }
     /// The next two starts find this standing: what the first pays, the second must not pay again.
     void ExpectNextStarts(int level, int stage, int64_t coins, int keys) {
         for (const char* start : {"the next start", "the start after it"}) {
@@ -213,13 +233,7 @@ TEST_F(ResultsLeftTest, ACastleLeftOnItsResultsScreenPaysItsCoinsAndItsKeyOnce) 
     for (const bool collecting : {false, true}) {
         SCOPED_TRACE(collecting ? "paused while the key of a collect arrives" : "paused before any press");
         StartAfresh();
-        Grant(UpgradeNames::ARMY_SIZE, 8);
-        Settings().gameplaySettings->prizeBoxSettings->giveKeyEveryX = 1;
-        for (int stage = 0; stage < 2; ++stage) {
-            Fight();
-            Hammer("CollectButton");
-            ReturnHome();
-        }
+        PlayToTheFirstCastle();
         Fight();
         ASSERT_EQ(GetStanding().m_level, 1);
         if (collecting) {
@@ -230,6 +244,59 @@ TEST_F(ResultsLeftTest, ACastleLeftOnItsResultsScreenPaysItsCoinsAndItsKeyOnce) 
         PauseAndKill();
         ExpectNextStarts(1, 0, 35 + 39 + 43, 1);
     }
+}
+
+// The stage moves on at the final blow, and the results screen shows only after a delay, a castle's fall and an
+// interstitial.
+TEST_F(ResultsLeftTest, AFightIsPaidOnceWhenTheGameIsLeftAnyTimeAfterItsFinalBlow) {
+    struct Case {
+        const char* fight;
+        double seconds;
+        bool quit;
+        int level, stage;
+        int64_t coins;
+        int keys;
+    };
+    constexpr int64_t CASTLE = 35 + 39 + 43;
+    const Case cases[]{
+        {"a stage", 0, false, 0, 1, 35, 0},
+        {"a stage", 1, false, 0, 1, 35, 0},
+        {"a stage", 1, true, 0, 1, 35, 0},
+        // 70 % of 35, rounded half to even.
+        {"a lost fight", 1, false, 25, 0, 24, 0},
+        {"a castle", 0, false, 1, 0, CASTLE, 1},
+        {"a castle", 3, false, 1, 0, CASTLE, 1},
+        {"a castle", 6, false, 1, 0, CASTLE, 1},
+        {"a castle", 8, true, 1, 0, CASTLE, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} left by a {} {} s after its final blow", test.fight,
+                                 test.quit ? "quit" : "pause and a kill", test.seconds));
+        StartAfresh();
+        if (test.keys > 0) PlayToTheFirstCastle();
+        if (test.level == 25) {
+            GameManager::Instance()->ShowGameScreen(true);
+            LevelManager::Instance()->LoadAlternativeLevel(test.level);
+            ReturnHome();
+        }
+        FightToTheFinalBlow();
+        m_game->Wait(test.seconds);
+        ASSERT_FALSE(drive::IsShowing("LevelCompleteScreen"));
+        test.quit ? Quit() : PauseAndKill();
+        ExpectNextStarts(test.level, test.stage, test.coins, test.keys);
+        StartAtHome();
+        EXPECT_EQ(Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0), test.keys > 0 ? 3 : test.stage);
+    }
+}
+
+TEST_F(ResultsLeftTest, ARewardThatEarlierBuildsOweInTheGameplayBucketIsPaidOnce) {
+    StartAfresh();
+    VXCore::BucketBase& gameplay =
+        *VXCore::Keystone::Instance().Core().m_saveDataManager->GetBucketForKey(BucketGameplay::TOTAL_STAGE_PROGRESS);
+    gameplay.SetValue(Keys::UNPAID_FIGHT_COINS, "35");
+    gameplay.SetValue(Keys::UNPAID_FIGHT_KEY, 1);
+    Quit();
+    ExpectNextStarts(0, 0, 35, 1);
 }
 
 class RewardAmountsTest : public PlayTest {

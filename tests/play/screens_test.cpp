@@ -32,7 +32,7 @@ protected:
     }
 
     void ShowResults(Status status) {
-        GameManager::Instance()->ShowFightOverScreen(status);
+        ShowFightOver(status);
         m_game->Until("CollectButton");
         m_game->Wait(0.5);
     }
@@ -102,7 +102,7 @@ TEST_F(ScreensTest, TheFirstChoiceSettlesTheResults) {
 
 TEST_F(ScreensTest, AVideoPaysItsShareAfterTheScreenHasGone) {
     StartWith(40);
-    GameManager::Instance()->ShowFightOverScreen(Status::PIP_WIN);
+    ShowFightOver(Status::PIP_WIN);
     const engine::Ref screen(Find<LevelCompleteScreen>());
     Tap("DoubleButton");
     EXPECT_FALSE(screen);
@@ -116,7 +116,7 @@ TEST_F(ScreensTest, CollectWaitsTheClaimDelayInWholeSecondsOrElseTheButtonsOwnDe
     Settings().gameOverVideoRewardButton->collectButtonDelayTime = 3;
     for (const auto& [millis, seconds] : {std::pair{int64_t{2999}, 2.0}, {int64_t{900}, 3.0}}) {
         Settings().gameplaySettings->timeBeforeClaimAppearsWinBattle = millis;
-        GameManager::Instance()->ShowFightOverScreen(Status::PIP_WIN);
+        ShowFightOver(Status::PIP_WIN);
         m_game->Until("LevelCompleteScreen");
         const double shown = engine::Time().m_now;
         m_game->Until("CollectButton");

@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "core/audio/audio_manager.h"
+#include "game/game_manager.h"
+#include "game/levels/level_manager.h"
 #include "game/upgrades/upgrade_manager.h"
 
 void PlayTest::StartAtHome() {
@@ -25,6 +27,10 @@ void PlayTest::Fight() {
     m_game->Until("CollectButton");
     // The screen ignores presses during its intro.
     m_game->Wait(2);
+}
+
+void PlayTest::ShowFightOver(LevelCompleteScreen::LevelCompleteStatus status) {
+    GameManager::Instance()->ShowFightOverScreen(status, LevelManager::Instance()->KeepReward(status));
 }
 
 void PlayTest::Hammer(const std::string& control, int times) {

@@ -2,6 +2,7 @@
 
 #include "core/facade/vexlin.h"
 #include "drive/autoplay.h"
+#include "game/screens/level_complete_screen.h"
 #include "settings/game_settings.h"
 #include "support/game_test.h"
 
@@ -15,6 +16,8 @@ protected:
     void Grant(const std::string& upgrade, int levels);
     /// From the start screen to the results screen, ready to be collected.
     void Fight();
+    /// The results screen of a fight that ends now, with its reward kept as the end of a round keeps it.
+    static void ShowFightOver(LevelCompleteScreen::LevelCompleteStatus status);
     /// Presses where the control is, `times` times in quick succession.
     void Hammer(const std::string& control, int times = 3);
 

@@ -31,6 +31,14 @@ void BucketBase::Register(KeyBucketDict& keyBucketDict, std::initializer_list<co
     }
 }
 
+void BucketBase::TransferKey(const KeyBucketDict& keys, std::string_view key) {
+    const json::Value* value = GetValue(key);
+    const auto holder = keys.find(key);
+    if (!value || holder == keys.end() || holder->second == this) return;
+    if (!holder->second->GetValue(key)) holder->second->SetValue(key, *value);
+    DeleteKey(key);
+}
+
 void BucketBase::SetValue(std::string_view key, json::Value value) {
     m_data.Set(key, std::move(value));
     m_needsSaveToDisk = true;

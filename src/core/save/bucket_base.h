@@ -22,7 +22,8 @@ public:
 
     // For migrations, in the order that they run after loading.
     virtual void ProcessDataFromDisk() {}
-    virtual void TransferAnyKeysToAnotherBucket() {}
+    /// `keys` tells which bucket now holds a key.
+    virtual void TransferAnyKeysToAnotherBucket(const KeyBucketDict& /*keys*/) {}
     virtual void RemoveAnyOldKeys() {}
 
     /// Null when nothing is stored under that key.
@@ -44,6 +45,8 @@ public:
 protected:
     /// Throws for a key that is already registered.
     void Register(KeyBucketDict& keyBucketDict, std::initializer_list<const char*> keys);
+    /// Hands a value stored under a key that another bucket now registers to that bucket, unless it holds one already.
+    void TransferKey(const KeyBucketDict& keys, std::string_view key);
 
 private:
     /// The values to start from when the stored text of this bucket cannot be read. The preferences take the text of

@@ -64,7 +64,7 @@ void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket, bool allowRe
 }
 
 void SaveDataManager::TransferAnyDataBetweenBuckets() {
-    for (const auto& bucket : m_buckets) bucket->TransferAnyKeysToAnotherBucket();
+    for (const auto& bucket : m_buckets) bucket->TransferAnyKeysToAnotherBucket(m_keyBucketDict);
 }
 
 BucketBase* SaveDataManager::GetBucketForKey(SaveKey paramKey) const {

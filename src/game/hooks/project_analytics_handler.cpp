@@ -10,13 +10,14 @@
 #include "game/save/game_buckets.h"
 #include "game/upgrades/upgrade_manager.h"
 
-void ProjectAnalyticsHandler::SendGameOverEvent(LevelCompleteScreen::LevelCompleteStatus status, int64_t coinsEarned) {
+void ProjectAnalyticsHandler::SendGameOverEvent(LevelCompleteScreen::LevelCompleteStatus status,
+                                                const FightReward& reward) {
     const bool lost = status == LevelCompleteScreen::LevelCompleteStatus::PIP_FAIL;
     const FormationManager& formations = *FormationManager::Instance();
     const UpgradeManager& upgrades = *UpgradeManager::Instance();
     VXCore::Keystone::Instance().Analytics().SendEvent(
         Event::GAME_OVER,
-        {{VXAnalytics::Params::LEVEL_NUMBER, Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0)},
+        {{VXAnalytics::Params::LEVEL_NUMBER, reward.m_fightsWonBefore},
          {VXAnalytics::Params::STATUS,
           std::string(lost ? VXAnalytics::ParamValues::FAILED : VXAnalytics::ParamValues::COMPLETE)},
          {VXAnalytics::Params::TIME, LevelManager::Instance()->GetLevelTime() / VXCore::TimeUtils::SECOND},
@@ -25,7 +26,7 @@ void ProjectAnalyticsHandler::SendGameOverEvent(LevelCompleteScreen::LevelComple
          {Param::SIZE_LEVEL, upgrades.GetLevel(UpgradeNames::ARMY_SIZE)},
          {Param::POWER_LEVEL, upgrades.GetLevel(UpgradeNames::WEAPON)},
          {Param::OFFLINE_LEVEL, upgrades.GetLevel(UpgradeNames::OFFLINE_EARNINGS)},
-         {Param::CURRENCY_EARNED, coinsEarned},
+         {Param::CURRENCY_EARNED, reward.m_earned},
          {Param::CURRENCY_BALANCE, SimpleBank::Instance()->Money()},
          {Param::ENEMY_NUMBER, static_cast<int>(FlockManager::Instance()->GetPawnsInTeam(1).size())},
          {Param::ARCHER_NUMBER, Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "archer")},

@@ -27,7 +27,7 @@ public:
         static constexpr const char* CAVALRY_NUMBER = "cavalry_number";
     };
 
-    /// Call once a fight, before it is counted or paid.
-    static void SendGameOverEvent(LevelCompleteScreen::LevelCompleteStatus status, int64_t coinsEarned);
+    /// Call once a fight; the reward tells what it earned and how many fights were won before it.
+    static void SendGameOverEvent(LevelCompleteScreen::LevelCompleteStatus status, const FightReward& reward);
     static void CosmeticUnlocked(const std::string& clientID);
 };

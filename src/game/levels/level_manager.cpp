@@ -13,6 +13,7 @@
 #include "game/levels/server_level_data.h"
 #include "game/progress/economy_math.h"
 #include "game/progress/game_progress_manager.h"
+#include "game/progress/unpaid_reward.h"
 #include "game/save/game_buckets.h"
 #include "game/upgrades/project_upgrade_manager.h"
 
@@ -42,23 +43,40 @@ void LevelManager::Init() {
 void LevelManager::OnRoundOver(bool hasWon) {
     GameProgressManager& progress = *GameProgressManager::Instance();
     if (!hasWon) progress.FailStage();
-    Run(EndRound(hasWon, hasWon && progress.CompleteStage(GetLevelChunkCount())));
+    const bool levelComplete = hasWon && progress.CompleteStage(GetLevelChunkCount());
+    const Status status = !hasWon ? Status::PIP_FAIL : levelComplete ? Status::LEVEL_COMPLETE : Status::PIP_WIN;
+    Run(EndRound(status, KeepReward(status)));
 }
 
-engine::Routine LevelManager::EndRound(bool hasWon, bool levelComplete) {
-    co_await engine::RealSeconds(GAME_OVER_DELAY);
-    if (levelComplete) {
-        co_await LevelComplete();
+FightReward LevelManager::KeepReward(Status status) const {
+    const int64_t earned = GetTotalRewardOfPip();
+    FightReward reward{.m_earned = earned,
+                       .m_paid = earned,
+                       .m_fightsWonBefore = Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0)};
+    if (status == Status::PIP_FAIL) {
+        const float share = ProjectUpgradeManager::GetPercentageForLoss() / 100.0f;
+        reward.m_paid = economy::Round<int64_t>(share * static_cast<float>(reward.m_earned));
     } else {
-        GameManager::Instance()->ShowFightOverScreen(hasWon ? Status::PIP_WIN : Status::PIP_FAIL);
+        Vexlin::IncrementAndSetInt(BucketGameplay::TOTAL_STAGE_PROGRESS);
+    }
+    UnpaidReward::Keep(reward.m_paid, LevelCompleteScreen::IsKeyFight(status));
+    return reward;
+}
+
+engine::Routine LevelManager::EndRound(Status status, FightReward reward) {
+    co_await engine::RealSeconds(GAME_OVER_DELAY);
+    if (status == Status::LEVEL_COMPLETE) {
+        co_await LevelComplete(reward);
+    } else {
+        GameManager::Instance()->ShowFightOverScreen(status, reward);
     }
 }
 
-engine::Routine LevelManager::LevelComplete() {
+engine::Routine LevelManager::LevelComplete(FightReward reward) {
     CameraController::Instance()->StopAllInProgressTimelines();
     const float seconds = m_cameraDirector->PlayTimeLine(CameraDirector::CASTLE_END);
     co_await engine::Seconds(seconds);
-    GameManager::Instance()->ShowFightOverScreen(Status::LEVEL_COMPLETE);
+    GameManager::Instance()->ShowFightOverScreen(Status::LEVEL_COMPLETE, reward);
     Vexlin::SetInt(BucketGameplay::ENVIRONMENT_CASTLE_SEEN, m_lastCastleIndex, ActiveTheme().chunkThemeID);
     GameplayEvents::SendLevelCompleteEvent();
 }

@@ -9,6 +9,8 @@
 #include "engine/scene/event.h"
 #include "game/levels/chunk_data.h"
 #include "game/levels/themed_level_scenes.h"
+#include "game/progress/unpaid_reward.h"
+#include "game/screens/level_complete_screen.h"
 
 class CameraDirector;
 class Castle;
@@ -52,6 +54,10 @@ public:
     // Stages
 
     void OnRoundOver(bool hasWon);
+    /// Fixes what the fight that has just ended pays, counts a won one, and keeps the reward in the save until the
+    /// results screen pays it. The end of a round calls it in the frame that moves the stage on, so that no pause
+    /// can save the progress without its reward.
+    FightReward KeepReward(LevelCompleteScreen::LevelCompleteStatus status) const;
     void MoveOntoNextPip();
     void TransitionToNextPip(bool initialTransition);
     /// Spawns the current stage's enemies, and with `initialSpawn` the player's army first.
@@ -86,8 +92,8 @@ private:
     void CheckSpawnArmyAtStart(int stage);
     void SpawnArmy(int team);
     void OnTimelineEvent(int executionOrder);
-    engine::Routine EndRound(bool hasWon, bool levelComplete);
-    engine::Routine LevelComplete();
+    engine::Routine EndRound(LevelCompleteScreen::LevelCompleteStatus status, FightReward reward);
+    engine::Routine LevelComplete(FightReward reward);
 
     /// Entry s is stage s.
     std::vector<engine::Ref<ChunkData>> m_orderedActiveChunks;

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Keys = BucketGameplay;
+using Keys = BucketGameplaySubmodule;
 
 void Forget(VXCore::SaveKey key) {
     VXCore::Keystone::Instance().Core().DeleteKey(key);

@@ -29,6 +29,10 @@ public:
     static constexpr auto COSMETIC_UNLOCK_INDEX = "cosmetic_unlock_index";
     static constexpr auto VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC = "visits_to_prize_box_screen_no_cosmetic";
     static constexpr auto UPGRADE_AFFORD_COUNT = "upgrade_afford_cost";
+    /// A long, and a bool for a key fight's key: what the last fight pays and no button of its results screen has
+    /// paid yet. Absent when nothing is owed.
+    static constexpr auto UNPAID_FIGHT_COINS = "unpaid_fight_coins";
+    static constexpr auto UNPAID_FIGHT_KEY = "unpaid_fight_key";
 
     const char* GetBucketKey() const override { return BUCKET_KEY; }
     void AddKeys(VXCore::KeyBucketDict& keys) override {
@@ -36,7 +40,7 @@ public:
                         WHILE_AWAY_TIME_STAMP, UPGRADE_PURCHASED, UPGRADE_UNAFFORD_COUNT, UNLOCKED_ITEMS,
                         CURRENT_COSMETIC_ITEM, PRIZE_BOX_KEYS, PRIZE_BOX_CURRENT_INDEX, DOUBLE_BUTTON_IGNORE_COUNT,
                         VISITS_TO_PRIZE_BOX_SCREEN, COSMETIC_UNLOCK_INDEX, VISITS_TO_PRIZE_BOX_SCREEN_NO_COSMETIC,
-                        UPGRADE_AFFORD_COUNT});
+                        UPGRADE_AFFORD_COUNT, UNPAID_FIGHT_COINS, UNPAID_FIGHT_KEY});
     }
 };
 
@@ -55,16 +59,16 @@ public:
     /// By "cavalry" or "archer".
     static constexpr auto NUM_REWARDED_UNITS = "num_rewarded_units";
     static constexpr auto AUDIO_TOGGLE_SET = "audio_toggle_set";
-    /// A long, and a bool for a key fight's key: what a results screen shows and no button has paid yet. Absent when
-    /// nothing is owed.
-    static constexpr auto UNPAID_FIGHT_COINS = "unpaid_fight_coins";
-    static constexpr auto UNPAID_FIGHT_KEY = "unpaid_fight_key";
 
     const char* GetBucketKey() const override { return BUCKET_KEY; }
     void AddKeys(VXCore::KeyBucketDict& keys) override {
-        Register(keys,
-                 {FORMATION_FTUE_SEEN, FORMATION_USED, UPGRADE_ZOOM_IN, ENVIRONMENT_CASTLE_SEEN, TOTAL_STAGE_PROGRESS,
-                  NUM_REWARDED_UNITS, AUDIO_TOGGLE_SET, UNPAID_FIGHT_COINS, UNPAID_FIGHT_KEY});
+        Register(keys, {FORMATION_FTUE_SEEN, FORMATION_USED, UPGRADE_ZOOM_IN, ENVIRONMENT_CASTLE_SEEN,
+                        TOTAL_STAGE_PROGRESS, NUM_REWARDED_UNITS, AUDIO_TOGGLE_SET});
+    }
+    // The first builds to owe a reward kept it here, apart from the coins that it becomes.
+    void TransferAnyKeysToAnotherBucket(const VXCore::KeyBucketDict& keys) override {
+        for (const char* key : {BucketGameplaySubmodule::UNPAID_FIGHT_COINS, BucketGameplaySubmodule::UNPAID_FIGHT_KEY})
+            TransferKey(keys, key);
     }
 };
 

@@ -17,9 +17,6 @@
 #include "game/progress/economy_math.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/progress/simple_bank.h"
-#include "game/progress/unpaid_reward.h"
-#include "game/save/game_buckets.h"
-#include "game/upgrades/project_upgrade_manager.h"
 #include "platform/platform.h"
 #include "settings/game_settings.h"
 
@@ -57,17 +54,16 @@ void LevelCompleteScreen::OnStart() {
     VXCore::Keystone::Instance().Haptics().TriggerBurst();
 }
 
-void LevelCompleteScreen::Config(Status status) {
+void LevelCompleteScreen::Config(Status status, const FightReward& reward) {
     using VXAnalytics::ProgressState;
     const bool lost = status == Status::PIP_FAIL;
     Vexlin::SendProgressionEvent(GameProgressManager::CurrentLevel(), GameProgressManager::CurrentStage(),
                                  VXAnalytics::ProgressPhase::LEVEL_PROGRESS,
                                  lost ? ProgressState::FAIL : ProgressState::COMPLETE);
-    m_moneyEarnt = LevelManager::Instance()->GetTotalRewardOfPip();
+    m_moneyEarnt = reward.m_paid;
     m_levelCompleteStatus = status;
-    ProjectAnalyticsHandler::SendGameOverEvent(status, m_moneyEarnt);
+    ProjectAnalyticsHandler::SendGameOverEvent(status, reward);
     lost ? PresentLoss() : PresentWin();
-    UnpaidReward::Keep(m_moneyEarnt, IsKeyFight());
     ShowKeys();
 
     const auto settings = Vexlin::GetGameSettings();
@@ -85,8 +81,6 @@ void LevelCompleteScreen::Config(Status status) {
 void LevelCompleteScreen::PresentLoss() {
     Vexlin::PlaySFX(Vexlin::Sounds().LevelFail);
     m_niceTryText->m_text = GetNiceTryFlavour();
-    const float share = ProjectUpgradeManager::GetPercentageForLoss() / 100.0f;
-    m_moneyEarnt = economy::Round<int64_t>(share * static_cast<float>(m_moneyEarnt));
     PlayIntro(ANIM_LEVELLOST_INTRO);
     Vexlin::TryToShowSpecialOfferAtLocation("game_over");
 }
@@ -96,7 +90,6 @@ void LevelCompleteScreen::PresentWin() {
     Vexlin::PlaySFX(Vexlin::Sounds().LevelWin);
     Vexlin::TriggerHaptics(VXHaptics::HapticType::MEDIUM);
     PlayIntro(levelWon ? ANIM_LEVELWIN_INTRO : ANIM_STAGECOMPLETE_INTRO);
-    Vexlin::IncrementAndSetInt(BucketGameplay::TOTAL_STAGE_PROGRESS);
     if (levelWon) Vexlin::TryToShowSpecialOfferAtLocation("level_complete");
 }
 
@@ -115,9 +108,8 @@ void LevelCompleteScreen::ShowKeys() {
     }
 }
 
-bool LevelCompleteScreen::IsKeyFight() const {
-    return m_levelCompleteStatus != Status::PIP_FAIL &&
-           PrizeManager::WillLevelGiveKey(GameProgressManager::CurrentLevel());
+bool LevelCompleteScreen::IsKeyFight(Status status) {
+    return status != Status::PIP_FAIL && PrizeManager::WillLevelGiveKey(GameProgressManager::CurrentLevel());
 }
 
 void LevelCompleteScreen::AnimEventTryShowKeyReward() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "game/progress/unpaid_reward.h"
 #include "game/screens/screen.h"
 #include "game/widgets/video_earnings_buttons.h"
 
@@ -22,7 +23,10 @@ public:
     static constexpr std::string_view ANIM_LEVELWIN_OUTRO = "LevelWin-Outro";
     static constexpr std::string_view ANIM_KEYREWARD_AWARDKEY = "KeyReward-AwardKey";
 
-    void Config(LevelCompleteStatus status);
+    /// Shows the reward that the end of the round fixed and kept.
+    void Config(LevelCompleteStatus status, const FightReward& reward);
+    /// Whether a fight that ended so gives a prize-box key, judged by the level as it stands after the fight.
+    static bool IsKeyFight(LevelCompleteStatus status);
 
     // The first choice that is accepted settles the screen; later presses do nothing.
     void OnCollectPressed() { Choose(ButtonType::COLLECT); }
@@ -52,7 +56,7 @@ private:
     void PresentWin();
     void PlayIntro(std::string_view name);
     void ShowKeys();
-    bool IsKeyFight() const;
+    bool IsKeyFight() const { return IsKeyFight(m_levelCompleteStatus); }
     void Choose(ButtonType type);
     /// A video choice in a key fight: the key arrives first, once a video is sure to show.
     void TryShowAdvertAndKeyAnim(ButtonType type);
