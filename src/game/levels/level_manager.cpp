@@ -48,7 +48,7 @@ void LevelManager::OnRoundOver(bool hasWon) {
     Run(EndRound(status, KeepReward(status)));
 }
 
-FightReward LevelManager::KeepReward(Status status) const {
+FightReward LevelManager::KeepReward(Status status) {
     const int64_t earned = GetTotalRewardOfPip();
     FightReward reward{.m_earned = earned,
                        .m_paid = earned,

@@ -57,7 +57,7 @@ public:
     /// Fixes what the fight that has just ended pays, counts a won one, and keeps the reward in the save until the
     /// results screen pays it. The end of a round calls it in the frame that moves the stage on, so that no pause
     /// can save the progress without its reward.
-    FightReward KeepReward(LevelCompleteScreen::LevelCompleteStatus status) const;
+    FightReward KeepReward(LevelCompleteScreen::LevelCompleteStatus status);
     void MoveOntoNextPip();
     void TransitionToNextPip(bool initialTransition);
     /// Spawns the current stage's enemies, and with `initialSpawn` the player's army first.
