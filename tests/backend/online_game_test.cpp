@@ -1,9 +1,15 @@
+#include <numeric>
+
 #include "backend/client/server.h"
 #include "backend/player/server_events.h"
+#include "battle/agents/flock_agent_pawn.h"
+#include "battle/teams/teams_manager.h"
 #include "core/facade/keystone.h"
 #include "core/facade/vexlin.h"
 #include "drive/autoplay.h"
+#include "game/levels/level_manager.h"
 #include "game/levels/server_level_data.h"
+#include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
 #include "settings/game_settings.h"
 #include "support/game_test.h"
@@ -137,6 +143,53 @@ TEST_F(OnlineGameTest, AnArmySizeNoArmyCanHoldIsCutUntilTheBackEndIsMended) {
     Start();
     drive::Autoplay(*m_game, 0, false);
     EXPECT_EQ(drive::GetStanding().m_living[0], 2);
+}
+
+TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOnes) {
+    // The first level's last two stages list 3,000 enemies each, told apart by their health.
+    devserver::Json chunks;
+    m_backend.WithStore([&](devserver::Store& store) { chunks = store.Document("level_001")["chunks"]; });
+    ASSERT_EQ(chunks.size(), 3u);
+    devserver::Json horde = devserver::Json::array();
+    for (int health = 1; health <= 3000; ++health) {
+        horde.push_back(chunks[0]["units"][0]);
+        horde.back()["health"] = health;
+    }
+    chunks[1]["units"] = chunks[2]["units"] = horde;
+    m_backend.Change("level_001", devserver::Json{{"chunks", chunks}}.dump());
+    Start();
+    Await(LEVELS);
+    Quit();
+
+    const auto startFromTheCache = [&] {
+        const size_t before = m_log.Text().size();
+        Start();
+        drive::Autoplay(*m_game, 0, false);
+        const std::string logged = m_log.Text().substr(before), cut = "only the first 150 take the field";
+        EXPECT_NE(logged.find(cut), std::string::npos);
+        EXPECT_EQ(logged.find(cut), logged.rfind(cut)) << "once a run";
+    };
+    startFromTheCache();
+    // Checked before either horde stands on the field, which on its own would stall the start.
+    for (const int stage : {1, 2}) {
+        ASSERT_EQ(LevelManager::Instance()->GetChunkData(stage)->NumberOfEnemies(), ChunkData::MAX_ENEMIES);
+    }
+
+    GameProgressManager::Instance()->OverrideStage(1);
+    Quit();
+    startFromTheCache();
+    std::vector<float> fielded;
+    for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
+        if (pawn->Team() == TeamsManager::ENEMY_TEAM_ID) fielded.push_back(pawn->Health());
+    }
+    std::ranges::sort(fielded);
+    std::vector<float> first(ChunkData::MAX_ENEMIES);
+    std::iota(first.begin(), first.end(), 1.0f);
+    EXPECT_EQ(fielded, first);
+
+    const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
+    EXPECT_EQ(fight.m_stage, 1);
+    EXPECT_EQ(fight.m_enemies, ChunkData::MAX_ENEMIES);
 }
 
 TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {

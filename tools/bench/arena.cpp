@@ -60,9 +60,11 @@ void Arena::SpawnArmies() {
     // However many frames the start took, the fight is the seed's.
     platform::Rng() = platform::Random(m_settings.m_seed);
     const auto ours = Army(m_settings.m_army, m_settings), theirs = Army(m_settings.m_enemies, m_settings);
-    // The agents choose their mesh detail by the size of the fight, which they take from the save and the stage.
+    // The agents choose their mesh detail by the size of the fight, which they take from the save and the stage; a
+    // stage past its ceiling would only add a warning, since any fight that large has the simple meshes.
     const int others = static_cast<int>(ours.size() + theirs.size()) - ProjectUpgradeManager::GetArmyNumber();
-    LevelManager::Instance()->GetChunkData(0)->AssignUnits(ChunkData::Units(std::max(0, others)));
+    LevelManager::Instance()->GetChunkData(0)->AssignUnits(
+        ChunkData::Units(std::clamp(others, 0, ChunkData::MAX_ENEMIES)));
 
     TeamsManager& teams = *TeamsManager::Instance();
     teams.SpawnTeam(TeamsManager::FRIENDLY_TEAM_ID, ours,

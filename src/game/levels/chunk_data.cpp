@@ -4,9 +4,21 @@
 #include "game/levels/level_manager.h"
 #include "game/levels/level_unit_manager.h"
 #include "game/progress/friendly_player_manager.h"
+#include "platform/log.h"
 
 void ChunkData::OnStart() {
     LevelManager::Instance()->RegisterChunkToLevelManager(*this, m_friendlyStartpoint && m_enemyStartpoint);
+}
+
+void ChunkData::AssignUnits(Units units) {
+    if (std::ssize(units) > MAX_ENEMIES) {
+        if (!std::exchange(*s_enemyCutLogged, true)) {
+            platform::LogWarning("A stage lists {} enemies; only the first {} take the field", units.size(),
+                                 MAX_ENEMIES);
+        }
+        units.resize(MAX_ENEMIES);
+    }
+    m_storedUnits = std::move(units);
 }
 
 void ChunkData::SpawnArmy(int team) {

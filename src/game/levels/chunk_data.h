@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/per_run.h"
 #include "game/levels/level.h"
 
 /// The places of one chunk scene, and the enemy army of its stage. It sits on a child of the scene's root. A chunk
@@ -10,6 +11,10 @@
 class ChunkData : public engine::Component {
 public:
     using Units = std::vector<GameRequests::Unit>;
+
+    /// The most enemies that a stage fields, whatever its document lists: three times the largest shipped stage, and
+    /// few enough that they and a full army of the player's still fit in the physics world and finish their fight.
+    static constexpr int MAX_ENEMIES = 150;
 
     bool m_isEndChunk = false;
     engine::Ref<engine::Object> m_friendlyStartpoint;
@@ -22,13 +27,16 @@ public:
     engine::Object* enemyParent() const { return m_enemyParent.Get(); }
     engine::Object* CastleContainer() const { return m_castleContainer.Get(); }
 
-    void AssignUnits(Units units) { m_storedUnits = std::move(units); }
+    /// Keeps the first `MAX_ENEMIES` of them, in their order.
+    void AssignUnits(Units units);
     int NumberOfEnemies() const { return static_cast<int>(m_storedUnits.size()); }
     /// Team 0 is the player's army, any other the enemy's.
     void SpawnArmy(int team);
 
 private:
     void OnStart() override;
+
+    static inline engine::PerRun<bool> s_enemyCutLogged;
 
     Units m_storedUnits;
 };
