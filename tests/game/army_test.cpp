@@ -189,6 +189,28 @@ TEST_F(ArmyTest, ANegativeArmySizeSellsLevelsOfNobodyAndTheEmptyArmyStillFightsA
     EXPECT_EQ(drive::GetStanding().m_living[0], 1);
 }
 
+TEST_F(ArmyTest, TheArmyCardSellsNoLevelPastTheCeiling) {
+    constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
+    Settings().upgrades->armyUpgradeSettings->value->initialValue = MOST - 2;
+    AnnounceSettings();
+    Fight();
+    ReturnHome();
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
+    const int64_t twoLevels =
+        upgrades.GetCost(UpgradeNames::ARMY_SIZE, 0) + upgrades.GetCost(UpgradeNames::ARMY_SIZE, 1);
+    SimpleBank::Instance()->OverrideMoney(1000);
+    for (int i = 0; i < 2; ++i) BuyArmyLevel();
+    EXPECT_THAT(drive::VisibleTexts(), testing::IsSupersetOf({"MAX", "150 soldiers"}));
+    EXPECT_FALSE(drive::CanPress("ArmySizeButton"));
+
+    m_game->Wait(UpgradeButton::DOUBLE_TAP_TIME * 2);
+    m_game->Press(drive::FindControl("ArmySizeButton").m_centre);
+    m_game->Wait(1);
+    EXPECT_EQ(Coins(), 1000 - twoLevels);
+    EXPECT_EQ(upgrades.GetLevel(UpgradeNames::ARMY_SIZE), 2);
+    EXPECT_EQ(drive::GetStanding().m_living[0], MOST);
+}
+
 TEST_F(ArmyTest, TheAuthoredFormationsAreInTheOrderOfTheBuiltInSettings) {
     std::vector<std::string> authored;
     for (const CosmeticData& cosmetic : content::FormationCosmetics()) authored.push_back(cosmetic.clientID);
