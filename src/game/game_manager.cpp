@@ -15,6 +15,7 @@
 #include "game/screens/game_screen.h"
 #include "game/screens/game_screen_manager.h"
 #include "game/screens/screen_manager.h"
+#include "game/upgrades/project_upgrade_manager.h"
 #include "game/upgrades/upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
 #include "platform/platform.h"
@@ -100,6 +101,7 @@ void GameManager::OnStart() {
     upgrades.RegisterOfflineEarnings(UpgradeNames::OFFLINE_EARNINGS, *records.offlineUpgradeSettings,
                                      settings->offlineEarningsVideoRewardButton, 0);
     upgrades.Register(UpgradeNames::ARMY_SIZE, *records.armyUpgradeSettings, 0);
+    upgrades.SetValueCeiling(UpgradeNames::ARMY_SIZE, ProjectUpgradeManager::MAX_ARMY_SIZE);
     upgrades.Configure(true);
 }
 

@@ -11,6 +11,7 @@
 #include "game/upgrades/project_upgrade_manager.h"
 #include "game/upgrades/upgrade_manager.h"
 #include "game/upgrades/upgrade_names.h"
+#include "game/widgets/upgrade_button.h"
 #include "settings/game_settings_events.h"
 #include "support/play_test.h"
 
@@ -31,6 +32,12 @@ protected:
         return levels;
     }
     static void AnnounceSettings() { VXGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent(); }
+    /// With coins, on the start screen's card.
+    void BuyArmyLevel() {
+        // A second press soon after the first is taken for a double tap.
+        m_game->Wait(UpgradeButton::DOUBLE_TAP_TIME * 2);
+        Tap("ArmySizeButton");
+    }
     static FormationManager& Formations() { return *FormationManager::Instance(); }
     static CosmeticManager& Cosmetics() { return *CosmeticManager::Instance(); }
 };
@@ -126,15 +133,82 @@ TEST_F(ArmyTest, TheRewardedUnitsFieldedKeepWithinWhatAPlayerCanWinAndTheArmyCei
     }
 }
 
-TEST_F(ArmyTest, AnArmySizeAboveTheCeilingIsCutToItWhateverFloatItIs) {
+TEST_F(ArmyTest, AnArmySizeIsCutToBetweenNoneAndTheCeilingWhateverFloatItIs) {
     constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
     auto rules = *Settings().upgrades->armyUpgradeSettings;
-    for (const auto& [size, soldiers] :
-         {std::pair(MOST - 0.5f, MOST - 1), {MOST + 1.0f, MOST}, {1e20f, MOST}, {INFINITY, MOST}, {NAN, 0}}) {
-        rules.value->initialValue = size;
+    // At level 1 the value is the initial one plus one increase.
+    Grant(UpgradeNames::ARMY_SIZE, 1);
+    const struct {
+        float m_initial;
+        float m_increase;
+        int m_soldiers;
+    } cases[] = {
+        {MOST - 0.5f, 0, MOST - 1},
+        {MOST + 1.0f, 0, MOST},
+        {1e20f, 0, MOST},
+        {INFINITY, 0, MOST},
+        {NAN, 0, 0},
+        {-1, 0, 0},
+        {-1e20f, 0, 0},
+        {2, -3e38f, 0},
+        {-INFINITY, 0, 0},
+    };
+    for (const auto& test : cases) {
+        rules.value->initialValue = test.m_initial;
+        rules.value->increaseValue = test.m_increase;
         UpgradeManager::Instance()->UpdateUpgrade(UpgradeNames::ARMY_SIZE, rules);
-        EXPECT_EQ(ProjectUpgradeManager::GetArmyNumber(), soldiers) << size;
+        EXPECT_EQ(ProjectUpgradeManager::GetArmyNumber(), test.m_soldiers)
+            << test.m_initial << " + " << test.m_increase;
     }
+}
+
+TEST_F(ArmyTest, ANegativeArmySizeSellsLevelsOfNobodyAndTheEmptyArmyStillFightsAndTakesRewards) {
+    Settings().upgrades->armyUpgradeSettings->value->initialValue = -1e20f;
+    AnnounceSettings();
+    SimpleBank::Instance()->OverrideMoney(1000);
+    for (int i = 0; i < 2; ++i) BuyArmyLevel();
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel(UpgradeNames::ARMY_SIZE), 2);
+    for (const char* soldier : {"-1", "2147483647"}) {
+        EXPECT_EQ(Vexlin::GetInt(BucketUpgrades::ARMY_WEAPONS, -1, soldier), -1) << "armed soldier " << soldier;
+    }
+
+    // The next stage brings the army that the settings ask for: nobody.
+    Fight();
+    ReturnHome();
+    EXPECT_EQ(drive::GetStanding().m_living[0], 0);
+    Fight();
+    ReturnHome();
+
+    auto& offers = *Settings().gameplaySettings->extraUnitsSettings;
+    offers.levelsToOfferUpgrade = {Vexlin::GetInt(BucketGameplay::TOTAL_STAGE_PROGRESS, 0)};
+    offers.orderOfUpgrades = {0};
+    FriendlyPlayerManager::Instance()->CheckNextUnlock();
+    Hammer("ClaimButton");
+    m_game->Until("PlayButton");
+    EXPECT_EQ(Vexlin::GetInt(BucketGameplay::NUM_REWARDED_UNITS, 0, "cavalry"), 1);
+    EXPECT_EQ(drive::GetStanding().m_living[0], 1);
+}
+
+TEST_F(ArmyTest, TheArmyCardSellsNoLevelPastTheCeiling) {
+    constexpr int MOST = ProjectUpgradeManager::MAX_ARMY_SIZE;
+    Settings().upgrades->armyUpgradeSettings->value->initialValue = MOST - 2;
+    AnnounceSettings();
+    Fight();
+    ReturnHome();
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
+    const int64_t twoLevels =
+        upgrades.GetCost(UpgradeNames::ARMY_SIZE, 0) + upgrades.GetCost(UpgradeNames::ARMY_SIZE, 1);
+    SimpleBank::Instance()->OverrideMoney(1000);
+    for (int i = 0; i < 2; ++i) BuyArmyLevel();
+    EXPECT_THAT(drive::VisibleTexts(), testing::IsSupersetOf({"MAX", "150 soldiers"}));
+    EXPECT_FALSE(drive::CanPress("ArmySizeButton"));
+
+    m_game->Wait(UpgradeButton::DOUBLE_TAP_TIME * 2);
+    m_game->Press(drive::FindControl("ArmySizeButton").m_centre);
+    m_game->Wait(1);
+    EXPECT_EQ(Coins(), 1000 - twoLevels);
+    EXPECT_EQ(upgrades.GetLevel(UpgradeNames::ARMY_SIZE), 2);
+    EXPECT_EQ(drive::GetStanding().m_living[0], MOST);
 }
 
 TEST_F(ArmyTest, TheAuthoredFormationsAreInTheOrderOfTheBuiltInSettings) {

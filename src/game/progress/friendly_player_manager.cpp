@@ -50,7 +50,8 @@ std::vector<std::shared_ptr<WeaponScriptable>> FriendlyPlayerManager::GetFriendl
 void FriendlyPlayerManager::UpgradePurchased(const std::string& upgradeType) {
     const int weaponLevel = ProjectUpgradeManager::GetWeaponLevel();
     if (upgradeType == UpgradeNames::ARMY_SIZE) {
-        SetWeaponLevelOf(GetArmySize() - 1, weaponLevel);
+        // A level that leaves the army empty arms nobody.
+        if (const int size = GetArmySize(); size > 0) SetWeaponLevelOf(size - 1, weaponLevel);
         TeamsManager::Instance()->AddSoldier(0, true);
     } else if (upgradeType == UpgradeNames::WEAPON) {
         RearmShareOfArmy(weaponLevel);

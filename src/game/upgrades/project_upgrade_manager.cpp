@@ -1,5 +1,6 @@
 #include "game/upgrades/project_upgrade_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/gameplay_events.h"
@@ -43,7 +44,9 @@ int ProjectUpgradeManager::GetWeaponLevel() {
 }
 
 int ProjectUpgradeManager::GetArmyNumber() {
-    const int wanted = economy::Truncate<int>(UpgradeManager::Instance()->GetValue(UpgradeNames::ARMY_SIZE));
+    // Fewer than none is none, as for NaN: everything that counts soldiers takes this as a size.
+    const int wanted =
+        std::max(economy::Truncate<int>(UpgradeManager::Instance()->GetValue(UpgradeNames::ARMY_SIZE)), 0);
     if (wanted <= MAX_ARMY_SIZE) return wanted;
     if (!std::exchange(*s_armyCutLogged, true)) {
         platform::LogWarning("The settings ask for an army of {} soldiers; it takes only {}", wanted, MAX_ARMY_SIZE);

@@ -23,7 +23,7 @@ public:
     /// The most soldiers that the player's army takes, whatever the settings say: three times what the shipped ones
     /// reach, and few enough that two armies of it fit in the physics world with room to spare and finish a fight.
     static constexpr int MAX_ARMY_SIZE = 150;
-    /// The soldiers of the player's army: the army-size upgrade's value, cut to `MAX_ARMY_SIZE`.
+    /// The soldiers of the player's army: the army-size upgrade's value, cut to 0 below and `MAX_ARMY_SIZE` above.
     static int GetArmyNumber();
     static int GetFormationValue();
 

@@ -74,6 +74,10 @@ void UpgradeManager::UpdateUpgrade(const std::string& name, const Settings& sett
     if (const auto slot = m_upgrades.find(name); slot != m_upgrades.end()) slot->second.m_data = RulesFrom(settings);
 }
 
+void UpgradeManager::SetValueCeiling(const std::string& name, float most) {
+    if (const auto slot = m_upgrades.find(name); slot != m_upgrades.end()) slot->second.m_valueCeiling = most;
+}
+
 void UpgradeManager::Configure(bool useLocalisedStrings) {
     m_useLocalisedStrings = useLocalisedStrings;
     m_initialised = true;
@@ -86,6 +90,11 @@ int64_t UpgradeManager::GetCost(const std::string& name, int level) const {
 
 float UpgradeManager::GetValue(const std::string& name, int level) const {
     return Rules(name).GetValue(LevelOrCurrent(name, level), true);
+}
+
+bool UpgradeManager::IsAtLevelCap(const std::string& name) const {
+    const Slot& slot = Find(name);
+    return slot.m_data.IsAtLevelCap(slot.m_level) || (slot.m_valueCeiling && GetValue(name) >= *slot.m_valueCeiling);
 }
 
 std::string UpgradeManager::GetCostFormatted(const std::string& name, int level, const std::string& format) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/behaviour/scene_singleton.h"
@@ -43,7 +44,11 @@ public:
     std::string GetCostFormatted(const std::string& name, int level, const std::string& format) const;
     std::string GetValueFormatted(const std::string& name, int level = CURRENT_LEVEL) const;
     std::string GetName(const std::string& name) const { return Rules(name).GetName(Localised()); }
-    bool IsAtLevelCap(const std::string& name) const { return Rules(name).IsAtLevelCap(GetLevel(name)); }
+    /// At the level cap or the value ceiling: no further level is for sale.
+    bool IsAtLevelCap(const std::string& name) const;
+    /// Ends the sale once the upgrade's value reaches `most`, beyond which the game takes no more. Call it after
+    /// registering; new rules keep it.
+    void SetValueCeiling(const std::string& name, float most);
 
     const std::string& GetCostAdLocation(const std::string& name) const { return Rules(name).GetCostAdLocation(); }
     int GetCantAffordVideoRewardTarget(const std::string& name) const {
@@ -70,6 +75,7 @@ private:
     struct Slot {
         UpgradeData m_data;
         int m_level = 0;
+        std::optional<float> m_valueCeiling;
     };
 
     void OnPause(bool paused) override;
