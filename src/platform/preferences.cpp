@@ -22,6 +22,14 @@ Path UnusedDamagedName(const Path& file) {
     }
 }
 
+nlohmann::json ToJson(const auto& value) {
+    return std::visit([](const auto& typed) { return nlohmann::json(typed); }, value);
+}
+
+std::string Dump(const nlohmann::json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace
 
 Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file)), m_access(access) {
@@ -103,10 +111,8 @@ void Preferences::DeleteAll() {
 bool Preferences::Flush() {
     if (!m_changed) return true;
     auto document = nlohmann::json::object();
-    for (const auto& [key, value] : m_values) {
-        std::visit([&, &key = key](const auto& typed) { document[key] = typed; }, value);
-    }
-    const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    for (const auto& [key, value] : m_values) document[key] = ToJson(value);
+    const std::string text = Dump(document, 1) + '\n';
 
     // The file being replaced lives on as the last good copy; a second name for it costs no write.
     if (const Path copy = LastGoodCopy(m_file); FileExists(m_file)) {
@@ -115,6 +121,11 @@ bool Preferences::Flush() {
     }
     m_changed = !ReplaceFile(m_file, text, m_access);
     return !m_changed;
+}
+
+std::optional<std::string> Preferences::FindAsJson(const std::string& key) const {
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? std::nullopt : std::optional(Dump(ToJson(found->second)));
 }
 
 std::optional<std::string> Preferences::FindInLastGoodCopy(const std::string& key) const {

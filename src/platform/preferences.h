@@ -23,6 +23,8 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
 
+    /// The entry as the file writes it, in JSON; nothing when the key is missing.
+    std::optional<std::string> FindAsJson(const std::string& key) const;
     /// Nothing when the key is missing or holds another type.
     template <class T>
     std::optional<T> Find(const std::string& key) const {
