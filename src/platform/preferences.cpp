@@ -1,7 +1,5 @@
 #include "platform/preferences.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -33,13 +31,19 @@ std::string Dump(const nlohmann::json& json, int indent = -1) {
 } // namespace
 
 Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file)), m_access(access) {
-    if (!FileExists(m_file) || Load(m_file)) return;
-    const Path aside = UnusedDamagedName(m_file);
-    MoveFile(m_file, aside);
-    const bool restored = Load(LastGoodCopy(m_file));
-    LogWarning("{} is unreadable and was moved to {}; {}", m_file.string(), aside.filename().string(),
-               restored ? "using the last good copy" : "starting afresh");
-    m_changed = restored;
+    if (Load(m_file)) return;
+    std::optional<Path> aside;
+    if (FileExists(m_file)) {
+        aside = UnusedDamagedName(m_file);
+        MoveFile(m_file, *aside);
+    }
+    // No file at all is a fresh start, or a kill or a failed write after an unreadable one was moved aside.
+    m_changed = Load(LastGoodCopy(m_file));
+    if (aside || m_changed) {
+        LogWarning("{} is {}; {}", m_file.string(),
+                   aside ? "unreadable and was moved to " + aside->filename().string() : "missing",
+                   m_changed ? "using the last good copy" : "starting afresh");
+    }
     Flush();
 }
 
@@ -115,11 +119,12 @@ bool Preferences::Flush() {
     const std::string text = Dump(document, 1) + '\n';
 
     // The file being replaced lives on as the last good copy; a second name for it costs no write.
-    if (const Path copy = LastGoodCopy(m_file); FileExists(m_file)) {
+    if (const Path copy = LastGoodCopy(m_file); !m_fileDamaged && FileExists(m_file)) {
         RemoveFile(copy);
-        if (link(m_file.c_str(), copy.c_str()) != 0) ReplaceFile(copy, text, m_access);
+        if (!LinkFile(m_file, copy)) ReplaceFile(copy, text, m_access);
     }
     m_changed = !ReplaceFile(m_file, text, m_access);
+    m_fileDamaged &= m_changed;
     return !m_changed;
 }
 

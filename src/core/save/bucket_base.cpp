@@ -71,6 +71,7 @@ json::Table BucketBase::Salvage(const std::string& damaged) {
     platform::Preferences& preferences = platform::Prefs();
     const std::string key = GetBucketKey();
     const auto kept = preferences.KeepAside(key, damaged);
+    preferences.MarkFileDamaged();
     const auto copy = preferences.FindInLastGoodCopy(key);
     auto values = copy ? DecodeBucket(*copy) : std::nullopt;
     // At once, so that a flush before this bucket's next save does not make the damage the last good copy too.
