@@ -13,6 +13,14 @@
 namespace platform {
 namespace {
 
+std::function<void(const Path&)> s_onChanged;
+
+/// The result, after telling the listener of a change that has happened.
+bool Changed(bool done, const Path& path) {
+    if (done && s_onChanged) s_onChanged(path);
+    return done;
+}
+
 class OpenFile {
 public:
     OpenFile(const Path& path, int flags, mode_t mode = 0) : m_fd(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
@@ -27,9 +35,9 @@ public:
 
 bool WriteAndSync(const Path& path, std::string_view bytes, FileAccess access) {
     // A leftover from a killed write must not lend its permissions to the new file.
-    unlink(path.c_str());
+    RemoveFile(path);
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OWNER_ONLY ? 0600 : 0644);
-    if (file.m_fd < 0) return false;
+    if (!Changed(file.m_fd >= 0, path)) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.m_fd, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
@@ -65,11 +73,15 @@ bool FileExists(const Path& path) {
 }
 
 bool RemoveFile(const Path& path) {
-    return unlink(path.c_str()) == 0;
+    return Changed(unlink(path.c_str()) == 0, path);
 }
 
 bool MoveFile(const Path& from, const Path& to) {
-    return rename(from.c_str(), to.c_str()) == 0;
+    return Changed(rename(from.c_str(), to.c_str()) == 0, to);
+}
+
+bool LinkFile(const Path& from, const Path& to) {
+    return Changed(link(from.c_str(), to.c_str()) == 0, to);
 }
 
 std::optional<int64_t> LastWriteMillis(const Path& path) {
@@ -82,6 +94,10 @@ bool SetLastWriteMillis(const Path& path, int64_t millis) {
     const timespec time{millis / 1000, millis % 1000 * 1'000'000};
     const timespec accessAndWrite[] = {time, time};
     return utimensat(AT_FDCWD, path.c_str(), accessAndWrite, 0) == 0;
+}
+
+void OnFileChanged(std::function<void(const Path&)> listener) {
+    s_onChanged = std::move(listener);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,14 @@ bool ReplaceFile(const Path& path, std::string_view bytes, FileAccess access = F
 bool FileExists(const Path& path);
 bool RemoveFile(const Path& path);
 bool MoveFile(const Path& from, const Path& to);
+/// Gives the file a second name.
+bool LinkFile(const Path& from, const Path& to);
 /// Milliseconds since the Unix epoch, by the machine's clock.
 std::optional<int64_t> LastWriteMillis(const Path& path);
 bool SetLastWriteMillis(const Path& path, int64_t millis);
+
+/// Called with the path after each change that the functions above make to a directory: a file created, linked,
+/// renamed or removed. Tests set it to end the process between two such changes; by default it is empty.
+void OnFileChanged(std::function<void(const Path&)> listener);
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/preferences.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -22,16 +20,30 @@ Path UnusedDamagedName(const Path& file) {
     }
 }
 
+nlohmann::json ToJson(const auto& value) {
+    return std::visit([](const auto& typed) { return nlohmann::json(typed); }, value);
+}
+
+std::string Dump(const nlohmann::json& json, int indent = -1) {
+    return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace
 
 Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file)), m_access(access) {
-    if (!FileExists(m_file) || Load(m_file)) return;
-    const Path aside = UnusedDamagedName(m_file);
-    MoveFile(m_file, aside);
-    const bool restored = Load(LastGoodCopy(m_file));
-    LogWarning("{} is unreadable and was moved to {}; {}", m_file.string(), aside.filename().string(),
-               restored ? "using the last good copy" : "starting afresh");
-    m_changed = restored;
+    if (Load(m_file)) return;
+    std::optional<Path> aside;
+    if (FileExists(m_file)) {
+        aside = UnusedDamagedName(m_file);
+        MoveFile(m_file, *aside);
+    }
+    // No file at all is a fresh start, or a kill or a failed write after an unreadable one was moved aside.
+    m_changed = Load(LastGoodCopy(m_file));
+    if (aside || m_changed) {
+        LogWarning("{} is {}; {}", m_file.string(),
+                   aside ? "unreadable and was moved to " + aside->filename().string() : "missing",
+                   m_changed ? "using the last good copy" : "starting afresh");
+    }
     Flush();
 }
 
@@ -103,18 +115,22 @@ void Preferences::DeleteAll() {
 bool Preferences::Flush() {
     if (!m_changed) return true;
     auto document = nlohmann::json::object();
-    for (const auto& [key, value] : m_values) {
-        std::visit([&, &key = key](const auto& typed) { document[key] = typed; }, value);
-    }
-    const std::string text = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    for (const auto& [key, value] : m_values) document[key] = ToJson(value);
+    const std::string text = Dump(document, 1) + '\n';
 
     // The file being replaced lives on as the last good copy; a second name for it costs no write.
-    if (const Path copy = LastGoodCopy(m_file); FileExists(m_file)) {
+    if (const Path copy = LastGoodCopy(m_file); !m_fileDamaged && FileExists(m_file)) {
         RemoveFile(copy);
-        if (link(m_file.c_str(), copy.c_str()) != 0) ReplaceFile(copy, text, m_access);
+        if (!LinkFile(m_file, copy)) ReplaceFile(copy, text, m_access);
     }
     m_changed = !ReplaceFile(m_file, text, m_access);
+    m_fileDamaged &= m_changed;
     return !m_changed;
+}
+
+std::optional<std::string> Preferences::FindAsJson(const std::string& key) const {
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? std::nullopt : std::optional(Dump(ToJson(found->second)));
 }
 
 std::optional<std::string> Preferences::FindInLastGoodCopy(const std::string& key) const {

@@ -14,7 +14,8 @@ namespace platform {
 /// A key read as another type than it was set with gives the fallback.
 class Preferences {
 public:
-    /// An unreadable file is moved aside, and the last good copy is used when there is one.
+    /// An unreadable file is moved aside. In place of an unreadable or missing one, the last good copy is used when
+    /// there is one.
     explicit Preferences(Path file, FileAccess access = FileAccess::SHARED);
 
     bool HasKey(const std::string& key) const { return m_values.contains(key); }
@@ -23,6 +24,8 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
 
+    /// The entry as the file writes it, in JSON; nothing when the key is missing.
+    std::optional<std::string> FindAsJson(const std::string& key) const;
     /// Nothing when the key is missing or holds another type.
     template <class T>
     std::optional<T> Find(const std::string& key) const {
@@ -45,6 +48,9 @@ public:
     /// later text never replaces an earlier one; a text that is kept already is not kept twice. Its path, or nothing
     /// when it could not be written.
     std::optional<Path> KeepAside(const std::string& key, std::string_view text) const;
+    /// The file holds damage that has been mended here. Until the mended values are written, flushes leave the last
+    /// good copy as it is, since that may be where they were mended from.
+    void MarkFileDamaged() { m_fileDamaged = true; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -65,6 +71,7 @@ private:
     FileAccess m_access;
     Values m_values;
     bool m_changed = false;
+    bool m_fileDamaged = false;
 };
 
 } // namespace platform

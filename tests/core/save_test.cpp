@@ -40,6 +40,13 @@ protected:
         return Compression::DecompressStringGZip(json::Read(Stored(bucket)).value().At("data").TextOrEmpty()).value();
     }
 
+    platform::Path PreferencesFile() const { return m_settings.m_dataDirectory / "preferences.json"; }
+
+    /// Where the preferences keep the nth damaged text of this bucket.
+    platform::Path KeptAside(size_t number) const {
+        return PreferencesFile() += fmt::format(".{}.damaged-{}", BUCKET, number);
+    }
+
     std::optional<SaveDataManager> m_save;
 };
 
@@ -153,13 +160,10 @@ TEST_F(SaveTest, ADamagedBucketStartsEmptyAndHarmsNoOther) {
 }
 
 TEST_F(SaveTest, ABucketThatNoLongerReadsIsKeptAsideAndStartsFromItsLastGoodCopy) {
-    const platform::Path file = m_settings.m_dataDirectory / "preferences.json";
+    const platform::Path file = PreferencesFile();
     const auto write = [](const platform::Path& path, const std::optional<std::string>& bucket) {
         if (!bucket) return platform::RemoveFile(path);
         return platform::ReplaceFile(path, json::Write(json::Table{{BUCKET, *bucket}}).value());
-    };
-    const auto keptAside = [&](size_t number) {
-        return platform::Path(file) += fmt::format(".{}.damaged-{}", BUCKET, number);
     };
     const std::string good = Envelope(Compression::CompressStringGZip(R"({"army_weapons":4})"));
     const std::string tooLong = R"({"army_weapons":5, "unused":99999999999999999999})";
@@ -188,9 +192,9 @@ TEST_F(SaveTest, ABucketThatNoLongerReadsIsKeptAsideAndStartsFromItsLastGoodCopy
             Load();
             EXPECT_EQ(Vexlin::GetInt(KEY, -1), weapons);
         }
-        EXPECT_FALSE(platform::FileExists(keptAside(kept.size() + 1)));
+        EXPECT_FALSE(platform::FileExists(KeptAside(kept.size() + 1)));
         if (damaged) {
-            EXPECT_TRUE(m_log.Contains(keptAside(kept.size()).string()));
+            EXPECT_TRUE(m_log.Contains(KeptAside(kept.size()).string()));
         }
 
         // Another service's flush, then two saves of this bucket, each followed by a kill. By then the file and its
@@ -209,7 +213,25 @@ TEST_F(SaveTest, ABucketThatNoLongerReadsIsKeptAsideAndStartsFromItsLastGoodCopy
         }
     }
     for (size_t number = 1; number <= kept.size(); ++number) {
-        EXPECT_EQ(platform::ReadFile(keptAside(number)), kept[number - 1]) << "never written over";
+        EXPECT_EQ(platform::ReadFile(KeptAside(number)), kept[number - 1]) << "never written over";
+    }
+}
+
+TEST_F(SaveTest, AnEmptyTextIsAnEmptyBucketAndAnEntryThatIsNoTextIsKeptAsDamage) {
+    const std::string good = Envelope(Compression::CompressStringGZip(R"({"army_weapons":4})"));
+    platform::ReplaceFile(PreferencesFile() += ".bak", json::Write(json::Table{{BUCKET, good}}).value());
+    std::vector<std::string> kept;
+    for (const auto& [entry, weapons] : {std::pair{R"("")", -1}, {"5", 4}, {"-0.5", 4}}) {
+        SCOPED_TRACE(entry);
+        if (weapons != -1) kept.push_back(entry);
+        platform::ReplaceFile(PreferencesFile(), fmt::format(R"({{"{}": {}}})", BUCKET, entry));
+        Restart();
+        Load();
+        EXPECT_EQ(Vexlin::GetInt(KEY, -1), weapons);
+        EXPECT_FALSE(platform::FileExists(KeptAside(kept.size() + 1)));
+    }
+    for (size_t number = 1; number <= kept.size(); ++number) {
+        EXPECT_EQ(platform::ReadFile(KeptAside(number)), kept[number - 1]);
     }
 }
 

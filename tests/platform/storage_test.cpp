@@ -50,6 +50,9 @@ TEST_F(Storage, ADamagedFileIsMovedAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(Preferences(m_file).GetInt("coins"), 1) << damage;
         EXPECT_EQ(ReadFile(Path(m_file) += ".damaged-" + std::to_string(++number)), damage);
     }
+    // As a kill leaves it once the damaged file is moved aside.
+    RemoveFile(m_file);
+    EXPECT_EQ(Preferences(m_file).GetInt("coins"), 1);
     EXPECT_TRUE(m_log.Contains("using the last good copy"));
 }
 

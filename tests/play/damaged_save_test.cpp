@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -14,16 +18,99 @@ namespace {
 
 using drive::GetStanding;
 using platform::Path;
+namespace fs = std::filesystem;
 
 constexpr auto BUCKET = BucketGameplaySubmodule::BUCKET_KEY;
 
+enum class Damage { BUCKET, FILE };
+
+/// A damaged text and the name, less its number, of the file beside the preferences that keeps it.
+struct Damaged {
+    std::string m_keptAs;
+    std::string m_text;
+};
+
 class DamagedSaveTest : public PlayTest {
 protected:
-    Path PreferencesFile() const { return m_settings.m_platform.m_dataDirectory / "preferences.json"; }
+    Path DataDirectory() const { return m_settings.m_platform.m_dataDirectory; }
+    Path PreferencesFile() const { return DataDirectory() / "preferences.json"; }
+
+    /// Plays past the first castle and quits. The standing that the save then holds.
+    drive::Standing PlayAndQuit() {
+        StartAtHome();
+        Grant(UpgradeNames::ARMY_SIZE, 6);
+        drive::Autoplay(*m_game, LevelManager::Instance()->GetLevelChunkCount() + 1, false);
+        const auto played = GetStanding();
+        EXPECT_GE(played.m_level, 1);
+        Quit();
+        return played;
+    }
+
+    /// The next session, as far as its first pause has saved.
+    void StartPauseAndResume() {
+        StartAtHome();
+        m_game->Pause();
+        m_game->Resume();
+    }
+
+    Damaged DamageSave(Damage damage) const {
+        if (damage == Damage::BUCKET) return {fmt::format("preferences.json.{}.damaged-", BUCKET), DamageBucket()};
+        std::string text = platform::ReadFile(PreferencesFile()).value();
+        text.resize(text.size() / 2);
+        platform::ReplaceFile(PreferencesFile(), text);
+        return {"preferences.json.damaged-", text};
+    }
+
+    void ExpectKeptOnce(const Damaged& damaged) const {
+        EXPECT_EQ(platform::ReadFile(DataDirectory() / (damaged.m_keptAs + "1")), damaged.m_text);
+        EXPECT_FALSE(platform::FileExists(DataDirectory() / (damaged.m_keptAs + "2")));
+    }
+
+    /// Runs `StartPauseAndResume` in a child process that is killed right after the nth change to the preferences
+    /// files. False when it came through with fewer changes.
+    bool KilledAfterChange(int change) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int changes = 0;
+            platform::OnFileChanged([&](const Path& path) {
+                if (path.filename().string().starts_with("preferences.json") && ++changes == change) raise(SIGKILL);
+            });
+            try {
+                StartPauseAndResume();
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        return killed;
+    }
+
+    /// From the moment a start finds the damage until its repair is on disk, a kill leaves the last good progress.
+    void ExpectAKillAfterAnyChangeToKeepTheProgress(Damage damage) {
+        const auto played = PlayAndQuit();
+        const Damaged damaged = DamageSave(damage);
+        const Path saved = m_directory.Path() / "saved";
+        fs::copy(DataDirectory(), saved, fs::copy_options::recursive);
+        for (int change = 1;; ++change) {
+            SCOPED_TRACE(fmt::format("killed after change {}", change));
+            fs::remove_all(DataDirectory());
+            fs::copy(saved, DataDirectory(), fs::copy_options::recursive);
+            const bool killed = KilledAfterChange(change);
+            StartAtHome();
+            EXPECT_EQ(GetStanding(), played);
+            ExpectKeptOnce(damaged);
+            Kill();
+            if (!killed) return;
+        }
+    }
 
     /// Gives one counter of a bucket a number that no integer holds, as a hand or a faulty disk might, and leaves
     /// the rest of the file as it was. The bucket's damaged text.
-    std::string Damage(const char* bucket = BUCKET, const char* counter = "upgrade_unafford_cost") const {
+    std::string DamageBucket(const char* bucket = BUCKET, const char* counter = "upgrade_unafford_cost") const {
         using VXCore::Compression::CompressStringGZip, VXCore::Compression::DecompressStringGZip;
         auto file = nlohmann::json::parse(platform::ReadFile(PreferencesFile()).value());
         json::Value envelope = json::Read(file[bucket].get<std::string>()).value();
@@ -41,14 +128,8 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, AProgressBucketThatNoLongerReadsStartsFromItsLastGoodCopy) {
-    StartAtHome();
-    Grant(UpgradeNames::ARMY_SIZE, 6);
-    // Past the first castle.
-    drive::Autoplay(*m_game, LevelManager::Instance()->GetLevelChunkCount() + 1, false);
-    const auto played = GetStanding();
-    ASSERT_GE(played.m_level, 1);
-    Quit();
-    const std::string damaged = Damage();
+    const auto played = PlayAndQuit();
+    const std::string damaged = DamageBucket();
 
     StartAtHome();
     EXPECT_EQ(GetStanding(), played);
@@ -71,7 +152,7 @@ TEST_F(DamagedSaveTest, AFightCollectedBeforeAKillIsPaidOnceWhicheverBucketIsDam
                                           {BucketGameplay::BUCKET_KEY, BucketGameplay::TOTAL_STAGE_PROGRESS}}) {
         SCOPED_TRACE(bucket);
         Kill();
-        std::filesystem::remove_all(m_settings.m_platform.m_dataDirectory);
+        fs::remove_all(DataDirectory());
         StartAtHome();
         Fight();
         m_game->Pause();
@@ -79,13 +160,38 @@ TEST_F(DamagedSaveTest, AFightCollectedBeforeAKillIsPaidOnceWhicheverBucketIsDam
         Tap("CollectButton");
         m_game->Wait(1);
         Kill();
-        Damage(bucket, counter);
+        DamageBucket(bucket, counter);
 
         for (int start = 0; start < 2; ++start) {
             StartAtHome();
             EXPECT_EQ(drive::GetStanding().m_coins, 35) << "start " << start;
             Quit();
         }
+    }
+}
+
+TEST_F(DamagedSaveTest, ARepairedBucketSurvivesAKillAfterAnyChangeToTheFiles) {
+    ExpectAKillAfterAnyChangeToKeepTheProgress(Damage::BUCKET);
+}
+
+TEST_F(DamagedSaveTest, AFileRepairedFromItsLastGoodCopySurvivesAKillAfterAnyChangeToTheFiles) {
+    ExpectAKillAfterAnyChangeToKeepTheProgress(Damage::FILE);
+}
+
+TEST_F(DamagedSaveTest, ARepairWhoseWritesFailIsMadeAgainAtTheNextStart) {
+    for (const Damage damage : {Damage::BUCKET, Damage::FILE}) {
+        const auto played = PlayAndQuit();
+        const Damaged damaged = DamageSave(damage);
+        // Each write of the preferences goes through this name, which a directory holds.
+        const Path blocked = Path(PreferencesFile()) += ".tmp";
+        fs::create_directory(blocked);
+        StartPauseAndResume();
+        Quit();
+        fs::remove(blocked);
+        StartAtHome();
+        EXPECT_EQ(GetStanding(), played);
+        ExpectKeptOnce(damaged);
+        Quit();
     }
 }
 

@@ -64,10 +64,13 @@ void BucketBase::SaveToDisk() {
 }
 
 void BucketBase::LoadFromDisk() {
-    if (platform::Prefs().HasKey(GetBucketKey())) {
-        const std::string stored = platform::Prefs().GetString(GetBucketKey());
-        auto values = DecodeBucket(stored);
-        m_data = values ? std::move(*values) : Salvage(stored);
+    const platform::Preferences& preferences = platform::Prefs();
+    if (const auto text = preferences.Find<std::string>(GetBucketKey())) {
+        // An empty text holds no values yet, as a missing entry does.
+        auto values = text->empty() ? json::Table() : DecodeBucket(*text);
+        m_data = values ? std::move(*values) : Salvage(*text);
+    } else if (const auto other = preferences.FindAsJson(GetBucketKey())) {
+        m_data = Salvage(*other);
     }
     ProcessDataFromDisk();
 }
@@ -76,6 +79,7 @@ json::Table BucketBase::Salvage(const std::string& damaged) {
     platform::Preferences& preferences = platform::Prefs();
     const std::string key = GetBucketKey();
     const auto kept = preferences.KeepAside(key, damaged);
+    preferences.MarkFileDamaged();
     const auto copy = preferences.FindInLastGoodCopy(key);
     auto values = copy ? DecodeBucket(*copy) : std::nullopt;
     // At once, so that a flush before this bucket's next save does not make the damage the last good copy too.

@@ -35,7 +35,8 @@ public:
     /// Writes a changed table to the preferences. One that will not encode leaves the stored entry as it was, and
     /// is tried again at the next save.
     void SaveToDisk();
-    /// A damaged entry is kept aside and logged, and loads as the last good copy's, or as empty.
+    /// An empty text loads as an empty table. A damaged entry, such as one that is no text, is kept aside and logged,
+    /// and loads as the last good copy's, or as empty.
     void LoadFromDisk();
 
     std::optional<json::Table> BuildCompressedData() const;
