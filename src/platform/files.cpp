@@ -14,6 +14,14 @@ namespace platform {
 namespace {
 
 std::function<void(const Path&)> s_onChanged;
+std::function<bool(const Path&)> s_fails;
+
+/// Whether a test has this change fail; if so, errno says so as a disk fault would.
+bool Refused(const Path& path) {
+    if (!s_fails || !s_fails(path)) return false;
+    errno = EIO;
+    return true;
+}
 
 /// The result, after telling the listener of a change that has happened.
 bool Changed(bool done, const Path& path) {
@@ -33,17 +41,19 @@ public:
     const int m_fd;
 };
 
-bool WriteAndSync(const Path& path, std::string_view bytes, FileAccess access) {
-    // A leftover from a killed write must not lend its permissions to the new file.
-    RemoveFile(path);
+/// 0, or the error that stopped it.
+int WriteAndSync(const Path& path, std::string_view bytes, FileAccess access) {
+    // A leftover from a killed write must not lend its permissions to the new file; one that cannot go is the fault.
+    if (!RemoveFile(path) && errno != ENOENT) return errno;
+    if (Refused(path)) return errno;
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OWNER_ONLY ? 0600 : 0644);
-    if (!Changed(file.m_fd >= 0, path)) return false;
+    if (!Changed(file.m_fd >= 0, path)) return errno;
     while (!bytes.empty()) {
         const ssize_t written = write(file.m_fd, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
+        if (written < 0 && errno != EINTR) return errno;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fsync(file.m_fd) == 0;
+    return fsync(file.m_fd) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -62,8 +72,13 @@ std::optional<std::string> ReadFile(const Path& path) {
 
 bool ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
     const Path temporary = Path(path) += ".tmp";
-    if (WriteAndSync(temporary, bytes, access) && MoveFile(temporary, path)) return true;
-    LogWarning("cannot write {}: {}", path.string(), std::strerror(errno));
+    if (const int error = WriteAndSync(temporary, bytes, access)) {
+        LogWarning("cannot write {}: {}", temporary.string(), std::strerror(error));
+    } else if (!MoveFile(temporary, path)) {
+        LogWarning("cannot move {} to {}: {}", temporary.string(), path.filename().string(), std::strerror(errno));
+    } else {
+        return true;
+    }
     RemoveFile(temporary);
     return false;
 }
@@ -73,15 +88,15 @@ bool FileExists(const Path& path) {
 }
 
 bool RemoveFile(const Path& path) {
-    return Changed(unlink(path.c_str()) == 0, path);
+    return Changed(!Refused(path) && unlink(path.c_str()) == 0, path);
 }
 
 bool MoveFile(const Path& from, const Path& to) {
-    return Changed(rename(from.c_str(), to.c_str()) == 0, to);
+    return Changed(!Refused(to) && rename(from.c_str(), to.c_str()) == 0, to);
 }
 
 bool LinkFile(const Path& from, const Path& to) {
-    return Changed(link(from.c_str(), to.c_str()) == 0, to);
+    return Changed(!Refused(to) && link(from.c_str(), to.c_str()) == 0, to);
 }
 
 std::optional<int64_t> LastWriteMillis(const Path& path) {
@@ -98,6 +113,10 @@ bool SetLastWriteMillis(const Path& path, int64_t millis) {
 
 void OnFileChanged(std::function<void(const Path&)> listener) {
     s_onChanged = std::move(listener);
+}
+
+void FailFileChanges(std::function<bool(const Path&)> fails) {
+    s_fails = std::move(fails);
 }
 
 } // namespace platform

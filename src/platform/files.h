@@ -16,7 +16,8 @@ std::optional<std::string> ReadFile(const Path& path);
 
 enum class FileAccess { SHARED, OWNER_ONLY };
 
-/// Writes, syncs and renames, so that a kill at any moment leaves the old file or the new one. Logs a failure.
+/// Writes, syncs and renames, so that a kill at any moment leaves the old file or the new one. Logs a failure with
+/// the file that failed and why.
 bool ReplaceFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::SHARED);
 
 // These report failure by their result and never throw.
@@ -32,5 +33,8 @@ bool SetLastWriteMillis(const Path& path, int64_t millis);
 /// Called with the path after each change that the functions above make to a directory: a file created, linked,
 /// renamed or removed. Tests set it to end the process between two such changes; by default it is empty.
 void OnFileChanged(std::function<void(const Path&)> listener);
+/// Makes each of those changes to a path that `fails` picks fail as a disk fault does, with EIO. Tests set it; by
+/// default it is empty and nothing fails.
+void FailFileChanges(std::function<bool(const Path&)> fails);
 
 } // namespace platform

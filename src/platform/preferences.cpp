@@ -1,6 +1,8 @@
 #include "platform/preferences.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,19 @@ Path UnusedDamagedName(const Path& file) {
     }
 }
 
+/// An unreadable file moved beside itself under a damaged name, or left where it was.
+struct Aside {
+    bool m_moved = false;
+    /// For the log: where it went, or why it could not go.
+    std::string m_said;
+};
+
+Aside MoveAside(const Path& file) {
+    const Path aside = UnusedDamagedName(file);
+    if (MoveFile(file, aside)) return {true, "was moved to " + aside.filename().string()};
+    return {false, fmt::format("cannot be moved aside ({})", std::strerror(errno))};
+}
+
 nlohmann::json ToJson(const auto& value) {
     return std::visit([](const auto& typed) { return nlohmann::json(typed); }, value);
 }
@@ -32,18 +47,19 @@ std::string Dump(const nlohmann::json& json, int indent = -1) {
 
 Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file)), m_access(access) {
     if (Load(m_file)) return;
-    std::optional<Path> aside;
-    if (FileExists(m_file)) {
-        aside = UnusedDamagedName(m_file);
-        MoveFile(m_file, *aside);
-    }
+    const bool found = FileExists(m_file);
+    const Aside aside = found ? MoveAside(m_file) : Aside();
+    // One left in place is still damage: it must never become the last good copy, and the next start moves it again.
+    m_fileDamaged = found && !aside.m_moved;
     // No file at all is a fresh start, or a kill or a failed write after an unreadable one was moved aside.
-    m_changed = Load(LastGoodCopy(m_file));
-    if (aside || m_changed) {
-        LogWarning("{} is {}; {}", m_file.string(),
-                   aside ? "unreadable and was moved to " + aside->filename().string() : "missing",
+    const Path copy = LastGoodCopy(m_file);
+    m_changed = Load(copy);
+    if (found || m_changed) {
+        LogWarning("{} is {}; {}", m_file.string(), found ? "unreadable and " + aside.m_said : "missing",
                    m_changed ? "using the last good copy" : "starting afresh");
     }
+    // With no copy that reads, the last good one is kept as well, for a person to mend, before a flush replaces it.
+    if (!m_changed && FileExists(copy)) LogWarning("{} is unreadable and {}", copy.string(), MoveAside(copy).m_said);
     Flush();
 }
 

@@ -15,7 +15,7 @@ namespace platform {
 class Preferences {
 public:
     /// An unreadable file is moved aside. In place of an unreadable or missing one, the last good copy is used when
-    /// there is one.
+    /// there is one that reads; one that does not is moved aside too.
     explicit Preferences(Path file, FileAccess access = FileAccess::SHARED);
 
     bool HasKey(const std::string& key) const { return m_values.contains(key); }

@@ -56,6 +56,93 @@ TEST_F(Storage, ADamagedFileIsMovedAsideAndTheLastGoodCopyUsed) {
     EXPECT_TRUE(m_log.Contains("using the last good copy"));
 }
 
+TEST_F(Storage, AFailedWriteNamesTheFileThatFailedAndWhy) {
+    const Path temporary = Path(m_file) += ".tmp";
+    const struct {
+        Path m_directory;
+        const char* m_faulty;
+        std::string m_logged;
+    } cases[] = {
+        {temporary, nullptr, "cannot write " + temporary.string() + ": Is a directory"},
+        {m_file, nullptr, "cannot move " + temporary.string() + " to preferences.json: Is a directory"},
+        {{}, "preferences.json", "cannot move " + temporary.string() + " to preferences.json: Input/output error"},
+    };
+    for (const auto& [directory, faulty, logged] : cases) {
+        SCOPED_TRACE(logged);
+        if (!directory.empty()) std::filesystem::create_directory(directory);
+        FailFileChanges([&](const Path& path) { return faulty && path.filename() == faulty; });
+        EXPECT_FALSE(ReplaceFile(m_file, "{}"));
+        EXPECT_TRUE(m_log.Contains(logged)) << m_log.Text();
+        EXPECT_EQ(FileExists(temporary), directory == temporary) << "a failed write leaves nothing behind";
+        std::filesystem::remove_all(directory);
+    }
+    FailFileChanges({});
+}
+
+TEST_F(Storage, AnUnreadableFileThatCannotBeMovedAsideNeverBecomesTheLastGoodCopy) {
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "a directory" : "a truncated file");
+        for (const int coins : {1, 2}) {
+            Preferences preferences(m_file);
+            preferences.SetInt("coins", coins);
+            preferences.Flush();
+        }
+        const auto lastGood = ReadFile(Path(m_file) += ".bak");
+        if (directory) {
+            RemoveFile(m_file);
+            std::filesystem::create_directory(m_file);
+        } else {
+            ReplaceFile(m_file, "{\"coins\": ");
+        }
+        FailFileChanges([](const Path& path) { return path.string().find(".damaged-") != std::string::npos; });
+
+        const size_t logged = m_log.Text().size();
+        Preferences preferences(m_file);
+        EXPECT_EQ(preferences.GetInt("coins"), 1);
+        const std::string said = m_log.Text().substr(logged);
+        EXPECT_THAT(said,
+                    testing::HasSubstr("unreadable and cannot be moved aside (Input/output error); using the last"));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(".damaged-")));
+        for (const int coins : {3, 4}) {
+            preferences.SetInt("coins", coins);
+            EXPECT_EQ(preferences.Flush(), !directory);
+            // Until the repair is written, the copy that it came from stays as it was.
+            if (directory || coins == 3) {
+                EXPECT_EQ(ReadFile(Path(m_file) += ".bak"), lastGood);
+            }
+        }
+        EXPECT_EQ(Preferences(m_file).GetInt("coins"), directory ? 1 : 4);
+
+        FailFileChanges({});
+        std::filesystem::remove_all(m_directory.Path());
+        std::filesystem::create_directory(m_directory.Path());
+    }
+}
+
+TEST_F(Storage, WhenNeitherCopyReadsEachIsKeptAsideOnce) {
+    for (const int coins : {1, 2}) {
+        Preferences preferences(m_file);
+        preferences.SetInt("coins", coins);
+        preferences.Flush();
+    }
+    const Path copy = Path(m_file) += ".bak";
+    ReplaceFile(m_file, "{\"coins\": ");
+    ReplaceFile(copy, "{\"coins\": 1,");
+    for (int start = 0; start < 3; ++start) {
+        Preferences preferences(m_file);
+        EXPECT_EQ(preferences.GetInt("coins"), start == 0 ? 0 : 7);
+        // The second flush is the first to find a file to make the last good copy.
+        for (const int coins : {6, 7}) {
+            preferences.SetInt("coins", coins);
+            preferences.Flush();
+        }
+    }
+    EXPECT_EQ(ReadFile(Path(m_file) += ".damaged-1"), "{\"coins\": ");
+    EXPECT_EQ(ReadFile(Path(copy) += ".damaged-1"), "{\"coins\": 1,");
+    for (const Path& kept : {Path(m_file) += ".damaged-2", Path(copy) += ".damaged-2"}) EXPECT_FALSE(FileExists(kept));
+    EXPECT_TRUE(m_log.Contains(copy.string() + " is unreadable and was moved to preferences.json.bak.damaged-1"));
+}
+
 TEST_F(Storage, AKillDuringAFlushLeavesTheOldFileOrTheNew) {
     constexpr size_t SIZE = 200'000;
     for (int round = 0; round < 25; ++round) {

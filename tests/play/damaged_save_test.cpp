@@ -22,7 +22,11 @@ namespace fs = std::filesystem;
 
 constexpr auto BUCKET = BucketGameplaySubmodule::BUCKET_KEY;
 
-enum class Damage { BUCKET, FILE };
+enum class Damage { BUCKET, FILE, DIRECTORY };
+
+bool IsDamagedName(const Path& path) {
+    return path.filename().string().find(".damaged-") != std::string::npos;
+}
 
 /// A damaged text and the name, less its number, of the file beside the preferences that keeps it.
 struct Damaged {
@@ -55,6 +59,11 @@ protected:
 
     Damaged DamageSave(Damage damage) const {
         if (damage == Damage::BUCKET) return {fmt::format("preferences.json.{}.damaged-", BUCKET), DamageBucket()};
+        if (damage == Damage::DIRECTORY) {
+            platform::RemoveFile(PreferencesFile());
+            fs::create_directory(PreferencesFile());
+            return {};
+        }
         std::string text = platform::ReadFile(PreferencesFile()).value();
         text.resize(text.size() / 2);
         platform::ReplaceFile(PreferencesFile(), text);
@@ -66,9 +75,9 @@ protected:
         EXPECT_FALSE(platform::FileExists(DataDirectory() / (damaged.m_keptAs + "2")));
     }
 
-    /// Runs `StartPauseAndResume` in a child process that is killed right after the nth change to the preferences
-    /// files. False when it came through with fewer changes.
-    bool KilledAfterChange(int change) {
+    /// Runs `session` in a child process that is killed right after the nth change to the preferences files. False
+    /// when it came through with fewer changes.
+    bool KilledAfterChange(int change, const std::function<void()>& session) {
         const pid_t child = fork();
         if (child == 0) {
             int changes = 0;
@@ -76,11 +85,11 @@ protected:
                 if (path.filename().string().starts_with("preferences.json") && ++changes == change) raise(SIGKILL);
             });
             try {
-                StartPauseAndResume();
+                session();
             } catch (...) {
                 _exit(1);
             }
-            _exit(0);
+            _exit(HasFailure() ? 1 : 0);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -90,22 +99,34 @@ protected:
     }
 
     /// From the moment a start finds the damage until its repair is on disk, a kill leaves the last good progress.
-    void ExpectAKillAfterAnyChangeToKeepTheProgress(Damage damage) {
+    /// With `movesAsideFail` the disk refuses every move to a damaged name, at the next start too, so that nothing is
+    /// kept and no line may say otherwise; the session then goes on to quit.
+    void ExpectAKillAfterAnyChangeToKeepTheProgress(Damage damage, bool movesAsideFail = false) {
         const auto played = PlayAndQuit();
         const Damaged damaged = DamageSave(damage);
         const Path saved = m_directory.Path() / "saved";
         fs::copy(DataDirectory(), saved, fs::copy_options::recursive);
+        const auto expectKept = [&] {
+            if (!movesAsideFail) return ExpectKeptOnce(damaged);
+            EXPECT_THAT(m_log.Text(), testing::Not(testing::HasSubstr(".damaged-")));
+        };
+        if (movesAsideFail) platform::FailFileChanges(IsDamagedName);
         for (int change = 1;; ++change) {
             SCOPED_TRACE(fmt::format("killed after change {}", change));
             fs::remove_all(DataDirectory());
             fs::copy(saved, DataDirectory(), fs::copy_options::recursive);
-            const bool killed = KilledAfterChange(change);
+            const bool killed = KilledAfterChange(change, [&] {
+                StartPauseAndResume();
+                if (movesAsideFail) Quit();
+                expectKept();
+            });
             StartAtHome();
             EXPECT_EQ(GetStanding(), played);
-            ExpectKeptOnce(damaged);
+            expectKept();
             Kill();
-            if (!killed) return;
+            if (!killed) break;
         }
+        platform::FailFileChanges({});
     }
 
     /// Gives one counter of a bucket a number that no integer holds, as a hand or a faulty disk might, and leaves
@@ -176,6 +197,15 @@ TEST_F(DamagedSaveTest, ARepairedBucketSurvivesAKillAfterAnyChangeToTheFiles) {
 
 TEST_F(DamagedSaveTest, AFileRepairedFromItsLastGoodCopySurvivesAKillAfterAnyChangeToTheFiles) {
     ExpectAKillAfterAnyChangeToKeepTheProgress(Damage::FILE);
+}
+
+// A disk fault can refuse the move aside; the damage left in place must still never become the last good copy.
+TEST_F(DamagedSaveTest, ATruncatedFileThatCannotBeMovedAsideLeavesTheLastGoodProgressAfterAKillAtAnyChange) {
+    ExpectAKillAfterAnyChangeToKeepTheProgress(Damage::FILE, true);
+}
+
+TEST_F(DamagedSaveTest, ADirectoryThatCannotBeMovedAsideLeavesTheLastGoodProgressAfterAKillAtAnyChange) {
+    ExpectAKillAfterAnyChangeToKeepTheProgress(Damage::DIRECTORY, true);
 }
 
 TEST_F(DamagedSaveTest, ARepairWhoseWritesFailIsMadeAgainAtTheNextStart) {
