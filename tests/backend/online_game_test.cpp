@@ -76,6 +76,25 @@ struct OnlineGameTest : GameTest {
         return count;
     }
 
+    /// Starts and plays up to the start screen, which must log `line` once.
+    void StartLoggingOnce(const std::string& line) {
+        const size_t before = m_log.Text().size();
+        Start();
+        drive::Autoplay(*m_game, 0, false);
+        const std::string logged = m_log.Text().substr(before);
+        EXPECT_NE(logged.find(line), std::string::npos);
+        EXPECT_EQ(logged.find(line), logged.rfind(line)) << "once a run";
+    }
+    /// The health of each enemy on the field, lowest first.
+    static std::vector<float> FieldedEnemies() {
+        std::vector<float> fielded;
+        for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
+            if (pawn->Team() == TeamsManager::ENEMY_TEAM_ID) fielded.push_back(pawn->Health());
+        }
+        std::ranges::sort(fielded);
+        return fielded;
+    }
+
     TestBackend m_backend;
     std::optional<ServerLevelData> m_levels;
 };
@@ -161,15 +180,8 @@ TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOn
     Await(LEVELS);
     Quit();
 
-    const auto startFromTheCache = [&] {
-        const size_t before = m_log.Text().size();
-        Start();
-        drive::Autoplay(*m_game, 0, false);
-        const std::string logged = m_log.Text().substr(before), cut = "only the first 150 take the field";
-        EXPECT_NE(logged.find(cut), std::string::npos);
-        EXPECT_EQ(logged.find(cut), logged.rfind(cut)) << "once a run";
-    };
-    startFromTheCache();
+    const std::string cut = "only the first 150 take the field";
+    StartLoggingOnce(cut);
     // Checked before either horde stands on the field, which on its own would stall the start.
     for (const int stage : {1, 2}) {
         ASSERT_EQ(LevelManager::Instance()->GetChunkData(stage)->NumberOfEnemies(), ChunkData::MAX_ENEMIES);
@@ -177,15 +189,10 @@ TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOn
 
     GameProgressManager::Instance()->OverrideStage(1);
     Quit();
-    startFromTheCache();
-    std::vector<float> fielded;
-    for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
-        if (pawn->Team() == TeamsManager::ENEMY_TEAM_ID) fielded.push_back(pawn->Health());
-    }
-    std::ranges::sort(fielded);
+    StartLoggingOnce(cut);
     std::vector<float> first(ChunkData::MAX_ENEMIES);
     std::iota(first.begin(), first.end(), 1.0f);
-    EXPECT_EQ(fielded, first);
+    EXPECT_EQ(FieldedEnemies(), first);
 
     const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
     EXPECT_EQ(fight.m_stage, 1);
