@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "backend/client/server.h"
@@ -11,6 +13,7 @@
 #include "game/levels/server_level_data.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
+#include "game/widgets/pip_ui_manager.h"
 #include "settings/game_settings.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
@@ -197,6 +200,45 @@ TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOn
     const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
     EXPECT_EQ(fight.m_stage, 1);
     EXPECT_EQ(fight.m_enemies, ChunkData::MAX_ENEMIES);
+}
+
+TEST_F(OnlineGameTest, ALevelThatListsMoreStagesThanItHoldsBuildsTheFirstOnesAndEndsAtTheLast) {
+    // The first level lists one stage more than a level holds, each of one enemy, told apart by his health.
+    devserver::Json chunks = devserver::Json::array();
+    m_backend.WithStore([&](devserver::Store& store) {
+        const devserver::Json first = store.Document("level_001")["chunks"][0];
+        for (int stage = 0; stage <= ChunkData::MAX_STAGES; ++stage) {
+            chunks.push_back(first);
+            chunks.back()["units"] = {first["units"][0]};
+            chunks.back()["units"][0]["health"] = stage + 1;
+        }
+    });
+    m_backend.Change("level_001", devserver::Json{{"chunks", chunks}}.dump());
+    Start();
+    Await(LEVELS);
+    // A save from a longer level, at the first stage that is left out.
+    GameProgressManager::Instance()->OverrideStage(ChunkData::MAX_STAGES);
+    Quit();
+
+    const std::string cut = fmt::format("only the first {} are built", ChunkData::MAX_STAGES);
+    StartLoggingOnce(cut);
+    const LevelManager& levels = *LevelManager::Instance();
+    EXPECT_EQ(levels.GetLevelChunkCount(), ChunkData::MAX_STAGES);
+    EXPECT_EQ(levels.GetChunkData(ChunkData::MAX_STAGES), levels.GetChunkData(ChunkData::MAX_STAGES - 1))
+        << "no chunk is built past the last kept stage";
+    EXPECT_EQ(std::ssize(engine::World::Get().Root().GetAllInChildren<PipUI>(true)), ChunkData::MAX_STAGES);
+    EXPECT_EQ(GameProgressManager::CurrentStage(), 0) << "as for a level that the back end has shortened";
+    EXPECT_THAT(FieldedEnemies(), ElementsAre(1));
+
+    GameProgressManager::Instance()->OverrideStage(ChunkData::MAX_STAGES - 1);
+    Quit();
+    StartLoggingOnce(cut);
+    EXPECT_THAT(FieldedEnemies(), ElementsAre(ChunkData::MAX_STAGES));
+    const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
+    ASSERT_TRUE(fight.m_won);
+    EXPECT_EQ(fight.m_stage, ChunkData::MAX_STAGES - 1);
+    EXPECT_EQ(GameProgressManager::CurrentLevel(), 1) << "the last kept stage ends the level";
+    EXPECT_EQ(GameProgressManager::CurrentStage(), 0);
 }
 
 TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {
