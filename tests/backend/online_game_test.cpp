@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "backend/client/server.h"
@@ -11,6 +13,7 @@
 #include "game/levels/server_level_data.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
+#include "game/widgets/pip_ui_manager.h"
 #include "settings/game_settings.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
@@ -74,6 +77,25 @@ struct OnlineGameTest : GameTest {
                 std::ranges::count(events, event, [](const devserver::Json& entry) { return entry["event_type"]; }));
         });
         return count;
+    }
+
+    /// Starts and plays up to the start screen, which must log `line` once.
+    void StartLoggingOnce(const std::string& line) {
+        const size_t before = m_log.Text().size();
+        Start();
+        drive::Autoplay(*m_game, 0, false);
+        const std::string logged = m_log.Text().substr(before);
+        EXPECT_NE(logged.find(line), std::string::npos);
+        EXPECT_EQ(logged.find(line), logged.rfind(line)) << "once a run";
+    }
+    /// The health of each enemy on the field, lowest first.
+    static std::vector<float> FieldedEnemies() {
+        std::vector<float> fielded;
+        for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
+            if (pawn->Team() == TeamsManager::ENEMY_TEAM_ID) fielded.push_back(pawn->Health());
+        }
+        std::ranges::sort(fielded);
+        return fielded;
     }
 
     TestBackend m_backend;
@@ -161,15 +183,8 @@ TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOn
     Await(LEVELS);
     Quit();
 
-    const auto startFromTheCache = [&] {
-        const size_t before = m_log.Text().size();
-        Start();
-        drive::Autoplay(*m_game, 0, false);
-        const std::string logged = m_log.Text().substr(before), cut = "only the first 150 take the field";
-        EXPECT_NE(logged.find(cut), std::string::npos);
-        EXPECT_EQ(logged.find(cut), logged.rfind(cut)) << "once a run";
-    };
-    startFromTheCache();
+    const std::string cut = "only the first 150 take the field";
+    StartLoggingOnce(cut);
     // Checked before either horde stands on the field, which on its own would stall the start.
     for (const int stage : {1, 2}) {
         ASSERT_EQ(LevelManager::Instance()->GetChunkData(stage)->NumberOfEnemies(), ChunkData::MAX_ENEMIES);
@@ -177,19 +192,53 @@ TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOn
 
     GameProgressManager::Instance()->OverrideStage(1);
     Quit();
-    startFromTheCache();
-    std::vector<float> fielded;
-    for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) {
-        if (pawn->Team() == TeamsManager::ENEMY_TEAM_ID) fielded.push_back(pawn->Health());
-    }
-    std::ranges::sort(fielded);
+    StartLoggingOnce(cut);
     std::vector<float> first(ChunkData::MAX_ENEMIES);
     std::iota(first.begin(), first.end(), 1.0f);
-    EXPECT_EQ(fielded, first);
+    EXPECT_EQ(FieldedEnemies(), first);
 
     const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
     EXPECT_EQ(fight.m_stage, 1);
     EXPECT_EQ(fight.m_enemies, ChunkData::MAX_ENEMIES);
+}
+
+TEST_F(OnlineGameTest, ALevelThatListsMoreStagesThanItHoldsBuildsTheFirstOnesAndEndsAtTheLast) {
+    // The first level lists one stage more than a level holds, each of one enemy, told apart by his health.
+    devserver::Json chunks = devserver::Json::array();
+    m_backend.WithStore([&](devserver::Store& store) {
+        const devserver::Json first = store.Document("level_001")["chunks"][0];
+        for (int stage = 0; stage <= ChunkData::MAX_STAGES; ++stage) {
+            chunks.push_back(first);
+            chunks.back()["units"] = {first["units"][0]};
+            chunks.back()["units"][0]["health"] = stage + 1;
+        }
+    });
+    m_backend.Change("level_001", devserver::Json{{"chunks", chunks}}.dump());
+    Start();
+    Await(LEVELS);
+    // A save from a longer level, at the first stage that is left out.
+    GameProgressManager::Instance()->OverrideStage(ChunkData::MAX_STAGES);
+    Quit();
+
+    const std::string cut = fmt::format("only the first {} are built", ChunkData::MAX_STAGES);
+    StartLoggingOnce(cut);
+    const LevelManager& levels = *LevelManager::Instance();
+    EXPECT_EQ(levels.GetLevelChunkCount(), ChunkData::MAX_STAGES);
+    EXPECT_EQ(levels.GetChunkData(ChunkData::MAX_STAGES), levels.GetChunkData(ChunkData::MAX_STAGES - 1))
+        << "no chunk is built past the last kept stage";
+    EXPECT_EQ(std::ssize(engine::World::Get().Root().GetAllInChildren<PipUI>(true)), ChunkData::MAX_STAGES);
+    EXPECT_EQ(GameProgressManager::CurrentStage(), 0) << "as for a level that the back end has shortened";
+    EXPECT_THAT(FieldedEnemies(), ElementsAre(1));
+
+    GameProgressManager::Instance()->OverrideStage(ChunkData::MAX_STAGES - 1);
+    Quit();
+    StartLoggingOnce(cut);
+    EXPECT_THAT(FieldedEnemies(), ElementsAre(ChunkData::MAX_STAGES));
+    const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
+    ASSERT_TRUE(fight.m_won);
+    EXPECT_EQ(fight.m_stage, ChunkData::MAX_STAGES - 1);
+    EXPECT_EQ(GameProgressManager::CurrentLevel(), 1) << "the last kept stage ends the level";
+    EXPECT_EQ(GameProgressManager::CurrentStage(), 0);
 }
 
 TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {

@@ -2,6 +2,8 @@
 
 #include "backend/player/server_events.h"
 #include "core/facade/vexlin.h"
+#include "engine/scene/per_run.h"
+#include "game/levels/chunk_data.h"
 #include "platform/log.h"
 #include "settings/game_settings.h"
 
@@ -28,6 +30,20 @@ std::shared_ptr<T> Find(const Templates<T>& templates, const std::string& object
 int RepeatedLevels() {
     const auto settings = Vexlin::GetGameSettings();
     return std::max(settings && settings->gameplaySettings ? settings->gameplaySettings->repeatLastXLevels : 0, 1);
+}
+
+engine::PerRun<bool> s_stageCutLogged;
+
+/// The cache owns the answer's documents and shares them with every later answer, so a level is cut on a copy.
+std::shared_ptr<Level> WithStagesCut(std::shared_ptr<Level> level) {
+    if (std::ssize(level->chunks) <= ChunkData::MAX_STAGES) return level;
+    if (!std::exchange(*s_stageCutLogged, true)) {
+        platform::LogWarning("Level \"{}\" lists {} stages; only the first {} are built", level->objectID,
+                             level->chunks.size(), ChunkData::MAX_STAGES);
+    }
+    auto cut = std::make_shared<Level>(*level);
+    cut->chunks.resize(ChunkData::MAX_STAGES);
+    return cut;
 }
 
 } // namespace
@@ -61,6 +77,7 @@ std::shared_ptr<WeaponTemplate> ServerLevelData::GetWeaponTemplate(const std::st
 void ServerLevelData::GetLevelsSuccess(VXServer::ResponseObjectHandler& answer) {
     auto levels = LevelsInOrder(answer);
     if (levels.empty()) return platform::LogWarning("The level answer holds no usable level; the list stays as it was");
+    for (auto& level : levels) level = WithStagesCut(std::move(level));
     m_levels = std::move(levels);
     m_unitObjects = ByObjectID<UnitTemplate>(answer);
     m_weaponObjects = ByObjectID<WeaponTemplate>(answer);
