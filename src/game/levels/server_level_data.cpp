@@ -43,6 +43,7 @@ std::shared_ptr<Level> WithStagesCut(std::shared_ptr<Level> level) {
     }
     auto cut = std::make_shared<Level>(*level);
     cut->chunks.resize(ChunkData::MAX_STAGES);
+    cut->chunks.shrink_to_fit();
     return cut;
 }
 
