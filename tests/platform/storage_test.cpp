@@ -87,7 +87,8 @@ TEST_F(Storage, AnUnreadableFileThatCannotBeMovedAsideNeverBecomesTheLastGoodCop
             preferences.SetInt("coins", coins);
             preferences.Flush();
         }
-        const auto lastGood = ReadFile(Path(m_file) += ".bak");
+        const Path copy = Path(m_file) += ".bak";
+        const auto lastGood = ReadFile(copy);
         if (directory) {
             RemoveFile(m_file);
             std::filesystem::create_directory(m_file);
@@ -103,15 +104,13 @@ TEST_F(Storage, AnUnreadableFileThatCannotBeMovedAsideNeverBecomesTheLastGoodCop
         EXPECT_THAT(said,
                     testing::HasSubstr("unreadable and cannot be moved aside (Input/output error); using the last"));
         EXPECT_THAT(said, testing::Not(testing::HasSubstr(".damaged-")));
+        EXPECT_EQ(ReadFile(copy), lastGood) << "the start's repair, written or not, leaves the copy it came from";
         for (const int coins : {3, 4}) {
             preferences.SetInt("coins", coins);
             EXPECT_EQ(preferences.Flush(), !directory);
-            // Until the repair is written, the copy that it came from stays as it was.
-            if (directory || coins == 3) {
-                EXPECT_EQ(ReadFile(Path(m_file) += ".bak"), lastGood);
-            }
         }
         EXPECT_EQ(Preferences(m_file).GetInt("coins"), directory ? 1 : 4);
+        EXPECT_EQ(ReadFile(copy) == lastGood, directory) << "once a repair is on disk, a flush keeps what it replaces";
 
         FailFileChanges({});
         std::filesystem::remove_all(m_directory.Path());
