@@ -16,7 +16,7 @@ Platform::Platform(const PlatformSettings& settings)
       m_clock(settings.m_clock),
       m_random(settings.m_seed),
       m_preferences(m_directory.Root() / "preferences.json"),
-      m_credentials(m_directory.Root() / "credentials.json", FileAccess::OWNER_ONLY),
+      m_credentials(m_directory.Root() / "credentials.json", FileAccess::OWNER_ONLY, KeptCopy::CURRENT),
       m_http(m_config.m_caFile),
       m_sdks(std::make_unique<Sdks>()) {
     if (s_platform) throw std::logic_error("there is a platform already");

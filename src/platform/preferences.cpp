@@ -45,8 +45,14 @@ std::string Dump(const nlohmann::json& json, int indent = -1) {
 
 } // namespace
 
-Preferences::Preferences(Path file, FileAccess access) : m_file(std::move(file)), m_access(access) {
-    if (Load(m_file)) return;
+Preferences::Preferences(Path file, FileAccess access, KeptCopy kept)
+    : m_file(std::move(file)), m_access(access), m_kept(kept) {
+    // A copy can fall behind through a kill between the two writes, or be left behind by a build that kept the
+    // previous file.
+    if (Load(m_file)) {
+        CatchUpCopy();
+        return;
+    }
     const bool found = FileExists(m_file);
     const Aside aside = found ? MoveAside(m_file) : Aside();
     // One left in place is still damage: it must never become the last good copy, and the next start moves it again.
@@ -128,19 +134,31 @@ void Preferences::DeleteAll() {
     m_values.clear();
 }
 
-bool Preferences::Flush() {
-    if (!m_changed) return true;
+std::string Preferences::Text() const {
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : m_values) document[key] = ToJson(value);
-    const std::string text = Dump(document, 1) + '\n';
+    return Dump(document, 1) + '\n';
+}
+
+void Preferences::CatchUpCopy() {
+    if (m_kept == KeptCopy::CURRENT && Read(LastGoodCopy(m_file)) != m_values) {
+        ReplaceFile(LastGoodCopy(m_file), Text(), m_access);
+    }
+}
+
+bool Preferences::Flush() {
+    if (!m_changed) return true;
+    const std::string text = Text();
 
     // The file being replaced lives on as the last good copy; a second name for it costs no write.
-    if (const Path copy = LastGoodCopy(m_file); !m_fileDamaged && FileExists(m_file)) {
+    if (const Path copy = LastGoodCopy(m_file); m_kept == KeptCopy::PREVIOUS && !m_fileDamaged && FileExists(m_file)) {
         RemoveFile(copy);
         if (!LinkFile(m_file, copy)) ReplaceFile(copy, text, m_access);
     }
     m_changed = !ReplaceFile(m_file, text, m_access);
     m_fileDamaged &= m_changed;
+    // Only once the file holds the values: until then the copy is what a start would need.
+    if (!m_changed) CatchUpCopy();
     return !m_changed;
 }
 

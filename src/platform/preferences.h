@@ -10,13 +10,23 @@
 
 namespace platform {
 
+/// What the last good copy beside a preferences file holds.
+enum class KeptCopy {
+    /// The file as it was before the latest flush that wrote it: a second name for the replaced file, so it costs no
+    /// write.
+    PREVIOUS,
+    /// The file as it is: written again after each flush, and at a start that finds it behind. For a store that
+    /// changes seldom and holds what nothing else can give back, such as a secret that the back end hands out once.
+    CURRENT,
+};
+
 /// A flat store of integers, floats and texts in one JSON file. Changes stay in memory until `Flush`.
 /// A key read as another type than it was set with gives the fallback.
 class Preferences {
 public:
     /// An unreadable file is moved aside. In place of an unreadable or missing one, the last good copy is used when
     /// there is one that reads; one that does not is moved aside too.
-    explicit Preferences(Path file, FileAccess access = FileAccess::SHARED);
+    explicit Preferences(Path file, FileAccess access = FileAccess::SHARED, KeptCopy kept = KeptCopy::PREVIOUS);
 
     bool HasKey(const std::string& key) const { return m_values.contains(key); }
     std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
@@ -42,7 +52,7 @@ public:
     /// Writes the file when anything has changed. False when that failed.
     bool Flush();
 
-    /// The text under the key in the last good copy: the file as it was before the latest flush that wrote it.
+    /// The text under the key in the last good copy.
     std::optional<std::string> FindInLastGoodCopy(const std::string& key) const;
     /// Keeps a text that could not be used in a file beside this one, named for the key and numbered, so that a
     /// later text never replaces an earlier one; a text that is kept already is not kept twice. Its path, or nothing
@@ -64,11 +74,15 @@ private:
     }
     void Set(const std::string& key, Value value);
     bool Load(const Path& file);
+    std::string Text() const;
+    /// Brings a copy that is to match the file up to it, when it does not.
+    void CatchUpCopy();
     /// Nothing when the file is missing or unreadable.
     static std::optional<Values> Read(const Path& file);
 
     Path m_file;
     FileAccess m_access;
+    KeptCopy m_kept;
     Values m_values;
     bool m_changed = false;
     bool m_fileDamaged = false;

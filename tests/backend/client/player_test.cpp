@@ -31,6 +31,48 @@ TEST_F(PlayerTest, ARegistrationThatFreezesRequestsStillGivesThePlayer) {
     EXPECT_EQ(m_backend.Requests("GET users").at(0).m_status, 200);
 }
 
+TEST_F(PlayerTest, ADamagedOrMissingProtectedStoreStillSignsAsThePlayerFromItsLastGoodCopy) {
+    const platform::Path credentials = m_platform->m_directory.Root() / "credentials.json";
+    const platform::Path copy = platform::Path(credentials) += ".bak";
+    const struct {
+        const char* m_damage;
+        /// As an earlier build left it: the copy of the store from before the player was registered.
+        bool m_copyFromBeforeRegistration;
+    } cases[] = {{"cut short", false}, {"removed", false}, {"cut short", true}, {"removed", true}};
+    for (const auto& [damage, copyFromBeforeRegistration] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", damage, copyFromBeforeRegistration ? "old copy" : "copy of this build"));
+        std::filesystem::remove_all(m_platform->m_directory.Root());
+        Start();
+        const std::string unregistered = platform::ReadFile(credentials).value();
+        Settle();
+        const AuthDetails registered = m_server->GetAuthPlayer();
+        ASSERT_TRUE(registered.HasPlayer() && !registered.m_authCreationKey.empty());
+        if (copyFromBeforeRegistration) platform::ReplaceFile(copy, unregistered);
+        StartSettled();
+
+        const std::string whole = platform::ReadFile(credentials).value();
+        if (damage == std::string_view("removed")) {
+            platform::RemoveFile(credentials);
+        } else {
+            platform::ReplaceFile(credentials, whole.substr(0, whole.size() / 2));
+        }
+        const int before = m_backend.Count(), registrations = m_backend.Count("POST users");
+        StartSettled();
+        Ask(Levels());
+        Settle();
+
+        EXPECT_EQ(m_server->GetAuthPlayer().m_authCreationKey, registered.m_authCreationKey);
+        EXPECT_EQ(m_backend.Count("POST users"), registrations);
+        const auto sent = m_backend.Requests();
+        ASSERT_GT(std::ssize(sent), before + 1);
+        for (auto request = sent.begin() + before; request != sent.end(); ++request) {
+            EXPECT_EQ(request->m_status, 200) << request->m_call.m_path;
+            EXPECT_TRUE(request->m_payload.contains("request_data_hash")) << request->m_call.m_path;
+            EXPECT_EQ(request->m_payload.value("auth_player_id", ""), registered.m_authPlayerId);
+        }
+    }
+}
+
 TEST_F(PlayerTest, ANewPushTokenIsSentOnceAndItsAnswerBringsTheConsentRecord) {
     struct Consent : PlayerHandler::IConsentManager {
         void SetConsentRecord(std::shared_ptr<GDPRConsentRecord> record) override { m_record = record; }
