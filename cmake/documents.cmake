@@ -1,6 +1,8 @@
 # Bakes resources/Documents into two generated resources; see the README.md there.
 add_executable(bake tools/bake/main.cpp)
 target_link_libraries(bake PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
+# For the game's limits, which need nothing else.
+target_include_directories(bake PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set_target_properties(bake PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 # Everything waits for this program to compile, and it runs for milliseconds.
 target_compile_options(bake PRIVATE -O0)

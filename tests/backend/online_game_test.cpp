@@ -9,7 +9,10 @@
 #include "core/facade/keystone.h"
 #include "core/facade/vexlin.h"
 #include "drive/autoplay.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "game/levels/level_manager.h"
+#include "game/levels/level_size.h"
 #include "game/levels/server_level_data.h"
 #include "game/progress/game_progress_manager.h"
 #include "game/upgrades/project_upgrade_manager.h"
@@ -87,6 +90,29 @@ struct OnlineGameTest : GameTest {
         const std::string logged = m_log.Text().substr(before);
         EXPECT_NE(logged.find(line), std::string::npos);
         EXPECT_EQ(logged.find(line), logged.rfind(line)) << "once a run";
+    }
+    /// The first level becomes `stages` stages of one enemy each, told apart by his health: stage s has s + 1.
+    void ServeStages(int stages) {
+        devserver::Json chunks = devserver::Json::array();
+        m_backend.WithStore([&](devserver::Store& store) {
+            const devserver::Json first = store.Document("level_001")["chunks"][0];
+            for (int stage = 0; stage < stages; ++stage) {
+                chunks.push_back(first);
+                chunks.back()["units"] = {first["units"][0]};
+                chunks.back()["units"][0]["health"] = stage + 1;
+            }
+        });
+        m_backend.Change("level_001", devserver::Json{{"chunks", chunks}}.dump());
+    }
+    /// Caches the served levels, and leaves the save at that stage of the first level for the next start.
+    void CacheLevelsAndSaveAt(int stage) {
+        // Levels fetched seconds ago would come from the cache.
+        m_settings.m_platform.m_clock.Shift(60);
+        const int fetched = m_backend.Count(LEVELS);
+        Start();
+        Await(LEVELS, fetched + 1);
+        GameProgressManager::Instance()->OverrideStage(stage);
+        Quit();
     }
     /// The health of each enemy on the field, lowest first.
     static std::vector<float> FieldedEnemies() {
@@ -203,42 +229,92 @@ TEST_F(OnlineGameTest, AStageThatListsMoreEnemiesThanAFightHoldsFieldsTheFirstOn
 }
 
 TEST_F(OnlineGameTest, ALevelThatListsMoreStagesThanItHoldsBuildsTheFirstOnesAndEndsAtTheLast) {
-    // The first level lists one stage more than a level holds, each of one enemy, told apart by his health.
-    devserver::Json chunks = devserver::Json::array();
-    m_backend.WithStore([&](devserver::Store& store) {
-        const devserver::Json first = store.Document("level_001")["chunks"][0];
-        for (int stage = 0; stage <= ChunkData::MAX_STAGES; ++stage) {
-            chunks.push_back(first);
-            chunks.back()["units"] = {first["units"][0]};
-            chunks.back()["units"][0]["health"] = stage + 1;
-        }
-    });
-    m_backend.Change("level_001", devserver::Json{{"chunks", chunks}}.dump());
-    Start();
-    Await(LEVELS);
+    ServeStages(LevelSize::MAX_STAGES + 1);
     // A save from a longer level, at the first stage that is left out.
-    GameProgressManager::Instance()->OverrideStage(ChunkData::MAX_STAGES);
-    Quit();
+    CacheLevelsAndSaveAt(LevelSize::MAX_STAGES);
 
-    const std::string cut = fmt::format("only the first {} are built", ChunkData::MAX_STAGES);
+    const std::string cut = fmt::format("only the first {} are built", LevelSize::MAX_STAGES);
     StartLoggingOnce(cut);
     const LevelManager& levels = *LevelManager::Instance();
-    EXPECT_EQ(levels.GetLevelChunkCount(), ChunkData::MAX_STAGES);
-    EXPECT_EQ(levels.GetChunkData(ChunkData::MAX_STAGES), levels.GetChunkData(ChunkData::MAX_STAGES - 1))
+    EXPECT_EQ(levels.GetLevelChunkCount(), LevelSize::MAX_STAGES);
+    EXPECT_EQ(levels.GetChunkData(LevelSize::MAX_STAGES), levels.GetChunkData(LevelSize::MAX_STAGES - 1))
         << "no chunk is built past the last kept stage";
-    EXPECT_EQ(std::ssize(engine::World::Get().Root().GetAllInChildren<PipUI>(true)), ChunkData::MAX_STAGES);
+    EXPECT_EQ(std::ssize(engine::World::Get().Root().GetAllInChildren<PipUI>(true)), LevelSize::MAX_STAGES);
     EXPECT_EQ(GameProgressManager::CurrentStage(), 0) << "as for a level that the back end has shortened";
     EXPECT_THAT(FieldedEnemies(), ElementsAre(1));
+    const auto cached = Server().m_server->GetObjectFromCache<GameRequests::Level>("level_001");
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(std::ssize(cached->chunks), LevelSize::MAX_STAGES + 1) << "the cache keeps the level as it was served";
+    EXPECT_EQ(std::ssize(levels.ActiveLevel()->chunks), LevelSize::MAX_STAGES);
+    EXPECT_EQ(levels.ActiveLevel()->chunks.capacity(), LevelSize::MAX_STAGES) << "the cut holds no more";
 
-    GameProgressManager::Instance()->OverrideStage(ChunkData::MAX_STAGES - 1);
+    GameProgressManager::Instance()->OverrideStage(LevelSize::MAX_STAGES - 1);
     Quit();
     StartLoggingOnce(cut);
-    EXPECT_THAT(FieldedEnemies(), ElementsAre(ChunkData::MAX_STAGES));
+    EXPECT_THAT(FieldedEnemies(), ElementsAre(LevelSize::MAX_STAGES));
     const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
     ASSERT_TRUE(fight.m_won);
-    EXPECT_EQ(fight.m_stage, ChunkData::MAX_STAGES - 1);
+    EXPECT_EQ(fight.m_stage, LevelSize::MAX_STAGES - 1);
     EXPECT_EQ(GameProgressManager::CurrentLevel(), 1) << "the last kept stage ends the level";
     EXPECT_EQ(GameProgressManager::CurrentStage(), 0);
+}
+
+TEST_F(OnlineGameTest, ALongLevelStartedAtALateSaveFightsItsStageOnTheGround) {
+    // Stage 18 lies past the ground of the shipped levels.
+    for (const auto& [stages, saved] : {std::pair{20, 18}, {LevelSize::MAX_STAGES, LevelSize::MAX_STAGES - 3}}) {
+        SCOPED_TRACE(fmt::format("stage {} of {}", saved, stages));
+        ServeStages(stages);
+        CacheLevelsAndSaveAt(saved);
+        Start();
+        ASSERT_EQ(LevelManager::Instance()->GetLevelChunkCount(), stages);
+        const drive::Fight fight = drive::Autoplay(*m_game, 1, false).at(0);
+        EXPECT_EQ(fight.m_stage, saved);
+        EXPECT_GE(fight.m_army, 2);
+        EXPECT_EQ(fight.m_enemies, 1) << "the enemy stands on the field at the charge";
+        EXPECT_TRUE(fight.m_won);
+        std::vector<float> heights;
+        for (const auto& pawn : TeamsManager::Instance()->GetAllAlivePawns()) heights.push_back(pawn->GetPosition().y);
+        EXPECT_THAT(heights, Each(FloatNear(0, 0.5f))) << "the winners stand on the ground";
+        EXPECT_EQ(GameProgressManager::CurrentStage(), saved + 1);
+        Quit();
+    }
+}
+
+TEST_F(OnlineGameTest, TheCurrentStagesPipIsWholeOnTheScreenForALevelAtTheCeiling) {
+    // The active mark of the current stage's pip, as it stands on the screen now.
+    const auto currentPip = [] {
+        std::vector<engine::ui::Placement> placements;
+        for (const auto* canvas : engine::World::Get().Root().GetAllInChildren<engine::ui::Canvas>()) {
+            engine::ui::PlaceCanvas(*canvas, placements);
+        }
+        std::vector<engine::ui::Placement> active;
+        for (const PipUI* pip : engine::World::Get().Root().GetAllInChildren<PipUI>()) {
+            const auto placed = std::ranges::find(placements, pip->m_activePip.Get(), &engine::ui::Placement::m_object);
+            if (placed != placements.end()) active.push_back(*placed);
+        }
+        return active;
+    };
+    ServeStages(LevelSize::MAX_STAGES);
+    for (const int stage : {0, LevelSize::MAX_STAGES - 3}) {
+        CacheLevelsAndSaveAt(stage);
+        Start();
+        drive::Autoplay(*m_game, 0, false);
+        EXPECT_EQ(std::ssize(engine::World::Get().Root().GetAllInChildren<PipUI>()), LevelSize::MAX_STAGES);
+        for (const glm::ivec2& size : {glm::ivec2{540, 960}, {720, 1280}, {360, 640}, {444, 960}}) {
+            SCOPED_TRACE(fmt::format("stage {} at {}x{}", stage, size.x, size.y));
+            engine::World::Get().m_screen.m_size = size;
+            m_game->Wait(0.1);
+            const auto active = currentPip();
+            ASSERT_EQ(active.size(), 1u);
+            const glm::mat2& axes = active[0].m_axes;
+            const engine::Vec2 reach =
+                (glm::abs(axes[0]) * active[0].m_size.x + glm::abs(axes[1]) * active[0].m_size.y) / 2.0f;
+            EXPECT_THAT((std::array{active[0].m_centre - reach, active[0].m_centre + reach}),
+                        Each(AllOf(Field(&engine::Vec2::x, AllOf(Ge(0), Le(size.x))),
+                                   Field(&engine::Vec2::y, AllOf(Ge(0), Le(size.y))))));
+        }
+        Quit();
+    }
 }
 
 TEST_F(OnlineGameTest, UselessAnswersNeverCostTheCachedSettingsOrLevels) {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "game/levels/level_size.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,6 +66,8 @@ void AddCampaign(Json& documents, const Json& campaign) {
         Json chunks = Json::array();
         for (const Json& stage : level.at("stages")) chunks.push_back(Chunk(documents, campaign.at("troops"), stage));
         Require(!chunks.empty(), "{} has no stages", level.at("name").dump());
+        Require(chunks.size() <= LevelSize::MAX_STAGES, "{} has {} stages, and a level builds at most {}",
+                level.at("name").dump(), chunks.size(), LevelSize::MAX_STAGES);
 
         const size_t number = order.size() + 1;
         order.push_back(fmt::format("level_{:03}", number));

@@ -36,9 +36,11 @@ constexpr float BORDER_DISTANCE = 105;
 constexpr float BACK_ROW_DISTANCE = 70;
 constexpr float FRONT_ROW_DISTANCE = 165;
 constexpr float CLOUD_DISTANCE = 320;
-// Hills run from behind the camp to far past the longest level.
+// The floor and the hills run from behind the camp to far past the level's castle: to at least `WORLD_END`, which
+// the shipped levels were laid out with, and for a longer level `PAST_THE_END` beyond its end chunk.
 constexpr float WORLD_START = -160;
 constexpr float WORLD_END = 560;
+constexpr float PAST_THE_END = 250;
 
 MeshRenderer& AddProp(Object& parent, const Prop& prop, platform::Random& random, Vec3 position, float size) {
     Object& object = parent.AddChild("Prop", position, Euler(0, random.Range(0.0f, 360.0f), 0));
@@ -104,19 +106,20 @@ void AddBand(MeshBuilder& mesh, float y, const std::function<Vec2(float z)>& acr
 
 } // namespace
 
-void BuildBackground(Object& root, const Theme& theme) {
+void BuildBackground(Object& root, const Theme& theme, float levelEnd) {
     auto& environment = World::Get().Use<Environment>();
     environment.m_skyColour = theme.m_sky;
     environment.m_horizonColour = theme.m_horizon;
 
-    const float length = WORLD_END - WORLD_START;
+    const float worldEnd = std::max(WORLD_END, levelEnd + PAST_THE_END);
+    const float length = worldEnd - WORLD_START;
     Object& floor = root.AddChild("Floor", {0, 0, WORLD_START + length / 2});
     floor.SetLayer(Layer::FLOOR);
     floor.Add<Collider>(Shape::Box({200, 4, length}, {0, -2, 0}));
     AddFlat(floor, MeshBuilder().Paint(theme.m_ground).At(UP * GROUND_Y).Disc(length, 6));
 
     platform::Random random(1);
-    for (float z = WORLD_START; z < WORLD_END; z += 26) {
+    for (float z = WORLD_START; z < worldEnd; z += 26) {
         for (const float side : {-1.0f, 1.0f}) {
             const float radius = random.Range(15.0f, 25.0f);
             AddHill(root, theme, random, {side * (radius + random.Range(27.0f, 38.0f)), 0, z + side * 6}, radius);

@@ -5,8 +5,8 @@
 
 namespace content {
 
-/// The sky, the light, the floor and the hills along a level of any length.
-void BuildBackground(engine::Object& root, const Theme& theme);
+/// The sky, the light, and the floor and the hills along a level whose end chunk stands `levelEnd` metres on.
+void BuildBackground(engine::Object& root, const Theme& theme, float levelEnd);
 
 /// Dresses one 30 m stretch of the road, centred on its object. The same seed gives the same stretch.
 class Stretch {

@@ -36,6 +36,13 @@ ThemedLevelScenes SceneNames(const std::string& id) {
     return scenes;
 }
 
+/// Where the end chunk of the level being built will stand. Its scenes are asked for in one frame, the background's
+/// first, so the level is known when the background is built.
+float LevelEnd() {
+    const LevelManager* levels = LevelManager::Existing();
+    return FIRST_STAGE.z + LENGTH * static_cast<float>(levels ? levels->GetLevelChunkCount() : 0);
+}
+
 void AddChunk(Object& root, float length) {
     root.Add<VXGameplay::Chunk>().m_endPoint = FORWARD * length;
 }
@@ -98,7 +105,7 @@ void RegisterThemes(World& world) {
         const ThemedLevelScenes names = SceneNames(entry.m_id);
         scenes.Add(names.backgroundString, [=](Object& root) {
             AddChunk(root, 0);
-            BuildBackground(root, theme());
+            BuildBackground(root, theme(), LevelEnd());
         });
         scenes.Add(names.startChunkStrings[0], [=](Object& root) { BuildStartChunk(root, theme()); });
         scenes.Add(names.endChunkStrings[0], [=](Object& root) { BuildEndChunk(root, theme()); });

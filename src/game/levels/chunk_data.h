@@ -15,9 +15,6 @@ public:
     /// The most enemies that a stage fields, whatever its document lists: three times the largest shipped stage, and
     /// few enough that they and a full army of the player's still fit in the physics world and finish their fight.
     static constexpr int MAX_ENEMIES = 150;
-    /// The most stages that a level builds, whatever its document lists: more than twice the longest shipped level,
-    /// and as many as the HUD's row of pips shows across a portrait screen. All of a level's chunks stand at once.
-    static constexpr int MAX_STAGES = 12;
 
     bool m_isEndChunk = false;
     engine::Ref<engine::Object> m_friendlyStartpoint;

@@ -3,7 +3,7 @@
 #include "backend/player/server_events.h"
 #include "core/facade/vexlin.h"
 #include "engine/scene/per_run.h"
-#include "game/levels/chunk_data.h"
+#include "game/levels/level_size.h"
 #include "platform/log.h"
 #include "settings/game_settings.h"
 
@@ -34,16 +34,25 @@ int RepeatedLevels() {
 
 engine::PerRun<bool> s_stageCutLogged;
 
-/// The cache owns the answer's documents and shares them with every later answer, so a level is cut on a copy.
+/// The cache owns the answer's documents and shares them with every later answer, so a level is cut on a copy. The
+/// copy takes every field of the document but its stages, and then only the stages that it keeps.
 std::shared_ptr<Level> WithStagesCut(std::shared_ptr<Level> level) {
-    if (std::ssize(level->chunks) <= ChunkData::MAX_STAGES) return level;
+    if (std::ssize(level->chunks) <= LevelSize::MAX_STAGES) return level;
     if (!std::exchange(*s_stageCutLogged, true)) {
         platform::LogWarning("Level \"{}\" lists {} stages; only the first {} are built", level->objectID,
-                             level->chunks.size(), ChunkData::MAX_STAGES);
+                             level->chunks.size(), LevelSize::MAX_STAGES);
     }
-    auto cut = std::make_shared<Level>(*level);
-    cut->chunks.resize(ChunkData::MAX_STAGES);
-    cut->chunks.shrink_to_fit();
+    auto cut = std::make_shared<Level>();
+    static_cast<VXServer::ServerObjectDocument&>(*cut) = *level;
+    cut->level_number = level->level_number;
+    cut->category_id = level->category_id;
+    cut->client_id = level->client_id;
+    cut->level_type = level->level_type;
+    cut->name = level->name;
+    cut->unit_theme_prefab_id = level->unit_theme_prefab_id;
+    cut->background_theme_prefab_id = level->background_theme_prefab_id;
+    cut->chunks.assign(level->chunks.begin(), level->chunks.begin() + LevelSize::MAX_STAGES);
+    cut->unique_id = level->unique_id;
     return cut;
 }
 

@@ -1,11 +1,38 @@
 #include "game/widgets/pip_ui_manager.h"
 
+#include <algorithm>
+
 #include "battle/gameplay_events.h"
+#include "engine/ui/layout_group.h"
 #include "game/levels/level_manager.h"
 #include "game/progress/game_progress_manager.h"
 
 void PipUIManager::OnCreate() {
     GameplayEvents::RoundOver.Subscribe(*this, &PipUIManager::GameplayEvents_PipComplete);
+}
+
+void PipUIManager::OnStart() {
+    m_homeX = engine::ui::RectOf(Owner()).m_position.x;
+    SpawnAndConfigPips();
+}
+
+void PipUIManager::OnLateFrame() {
+    const engine::Object* screen = Owner().Parent();
+    if (m_uiPips.empty() || !screen) return;
+    const auto* layout = Owner().Get<engine::ui::LayoutGroup>();
+    const float spacing = layout ? layout->m_spacing.x : 0;
+    const int followed = std::min(m_stage, static_cast<int>(std::ssize(m_uiPips)) - 1);
+    // Both from the row's left edge.
+    float width = -spacing, followedCentre = 0;
+    for (int i = 0; i < std::ssize(m_uiPips); ++i) {
+        const float pip = engine::ui::RectOf(m_uiPips[i]->Owner()).m_size.x;
+        if (i == followed) followedCentre = width + spacing + pip / 2;
+        width += spacing + pip;
+    }
+    // A row that is wider than the screen, less a spacing at each edge, slides no further than its ends allow.
+    const float room = engine::ui::SizeOf(*screen).x - 2 * spacing;
+    const float slack = std::max(width - room, 0.0f) / 2;
+    engine::ui::RectOf(Owner()).m_position.x = m_homeX + std::clamp(width / 2 - followedCentre, -slack, slack);
 }
 
 void PipUIManager::GameplayEvents_PipComplete(bool hasWon) {
