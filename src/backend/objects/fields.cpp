@@ -79,6 +79,16 @@ json::Table WriteRecord(ServerObjectBase& record, Writing writing) {
     return table;
 }
 
+bool AppendSavedRecord(std::string& out, ServerObjectBase& record) {
+    record.Populate();
+    const ServerObjectMappings& mappings = ServerObjectMappings::Of(record);
+    json::binary::AppendTableStart(out, std::ranges::distance(mappings));
+    return std::ranges::all_of(mappings, [&](const MapObject& mapping) {
+        json::binary::AppendKey(out, mapping.m_key);
+        return mapping.AppendSaved(out, record);
+    });
+}
+
 bool TryToCast(const json::Value& value, std::string& field) {
     if (const auto integer = value.Integer()) {
         field = fmt::to_string(*integer);

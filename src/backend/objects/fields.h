@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <map>
 
 #include "backend/objects/server_object_base.h"
+#include "core/json/binary.h"
 
 /// How each kind of field is filled from a JSON value and turned back into one.
 namespace VXServer::fields {
@@ -22,6 +24,9 @@ enum class Writing {
 
 void ReadRecord(const json::Table& table, ServerObjectBase& record, Reading reading);
 json::Table WriteRecord(ServerObjectBase& record, Writing writing);
+/// Appends the binary form of `WriteRecord(record, Writing::Saved)` without making the table. False when a raw table
+/// in it is nested too deeply.
+bool AppendSavedRecord(std::string& out, ServerObjectBase& record);
 
 /// Numbers and text convert into each other where the value fits, a half rounding to the even neighbour.
 /// Gives false, and leaves the field alone, where they do not.
@@ -43,14 +48,25 @@ json::Value ToValue(const T& field, Writing) {
     return field;
 }
 
+/// Appends the binary form of `ToValue(field, Writing::Saved)`.
+template <class T>
+bool AppendSaved(std::string& out, const T& field) {
+    return json::binary::Append(out, ToValue(field, Writing::Saved));
+}
+inline bool AppendSaved(std::string& out, const std::string& text) {
+    json::binary::AppendText(out, text);
+    return true;
+}
+
 template <class T>
 concept Record = std::derived_from<T, ServerObjectBase>;
 
-/// `Read` gives false when the value is of no use to the field.
+/// `Read` gives false when the value is of no use to the field. `Append` writes what `Write` gives when saving.
 template <class T>
 struct Field {
     static bool Read(const json::Value& value, T& field, Reading) { return TryToCast(value, field); }
     static json::Value Write(T& field, Writing writing) { return ToValue(field, writing); }
+    static bool Append(std::string& out, T& field) { return AppendSaved(out, field); }
 };
 
 template <Record T>
@@ -61,6 +77,7 @@ struct Field<T> {
     }
 
     static json::Value Write(T& record, Writing writing) { return WriteRecord(record, writing); }
+    static bool Append(std::string& out, T& record) { return AppendSavedRecord(out, record); }
 };
 
 template <Record T>
@@ -73,6 +90,10 @@ struct Field<std::shared_ptr<T>> {
     static json::Value Write(std::shared_ptr<T>& record, Writing writing) {
         if (record) return WriteRecord(*record, writing);
         return writing == Writing::Saved ? json::Value() : json::Table();
+    }
+
+    static bool Append(std::string& out, std::shared_ptr<T>& record) {
+        return record ? AppendSavedRecord(out, *record) : json::binary::Append(out, json::Value());
     }
 };
 
@@ -97,6 +118,11 @@ struct Field<std::vector<T>> {
         for (T& element : array) list.push_back(Field<T>::Write(element, writing));
         return list;
     }
+
+    static bool Append(std::string& out, std::vector<T>& array) {
+        json::binary::AppendListStart(out, array.size());
+        return std::ranges::all_of(array, [&](T& element) { return Field<T>::Append(out, element); });
+    }
 };
 
 template <class T>
@@ -115,6 +141,14 @@ struct Field<std::map<std::string, T>> {
         json::Table table;
         for (auto& [key, entry] : dictionary) table.Set(key, Field<T>::Write(entry, writing));
         return table;
+    }
+
+    static bool Append(std::string& out, std::map<std::string, T>& dictionary) {
+        json::binary::AppendTableStart(out, dictionary.size());
+        return std::ranges::all_of(dictionary, [&](auto& entry) {
+            json::binary::AppendKey(out, entry.first);
+            return Field<T>::Append(out, entry.second);
+        });
     }
 };
 

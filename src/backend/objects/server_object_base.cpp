@@ -55,6 +55,8 @@ void ServerObjectBase::Populate() {
     if (m_populated || !m_responseData) return;
     ParseResponseInternal(*m_responseData, false);
     m_populated = true;
+    // A large answer's table costs several times its text, and the fields now hold what the class reads of it.
+    if (!KeepsResponseData()) m_responseData.reset();
 }
 
 json::Table ServerObjectBase::GenerateHashTable(bool onlyUploadableFields) {
@@ -67,6 +69,10 @@ void ServerObjectBase::Clone(ServerObjectBase& other) {
 
 json::Table ServerObjectBase::SaveFields() {
     return fields::WriteRecord(*this, fields::Writing::Saved);
+}
+
+bool ServerObjectBase::AppendSavedFields(std::string& out) {
+    return fields::AppendSavedRecord(out, *this);
 }
 
 void ServerObjectBase::RestoreFields(const json::Table& saved, const json::Table* answer) {

@@ -37,6 +37,8 @@ public:
     /// The member's value, added as null when missing.
     Value& operator[](std::string_view key);
     void Set(std::string_view key, Value value);
+    /// Makes room for that many members in all.
+    void Reserve(size_t members);
     /// False when there was no such member.
     bool Remove(std::string_view key);
     void Clear();
