@@ -62,6 +62,11 @@ void Table::Reserve(size_t members) {
     m_byKey.reserve(members);
 }
 
+void Table::ShrinkToFit() {
+    m_members.shrink_to_fit();
+    m_byKey.shrink_to_fit();
+}
+
 bool Table::Remove(std::string_view key) {
     if (!Contains(key)) return false;
     const auto found = LowerBound(key);
