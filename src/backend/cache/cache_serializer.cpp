@@ -146,15 +146,11 @@ std::optional<CacheSerializer> CacheSerializer::DecodeBinary(std::string_view by
         const auto part = reader.Key();
         if (!part || !read.insert(*part).second) return std::nullopt;
         if (*part == OBJECTS) {
-            // Restored one at a time, so that only one document is ever held as a table.
             const auto count = reader.TableStart();
             if (!count) return std::nullopt;
             for (size_t j = 0; j < *count; ++j) {
                 const auto id = reader.Key();
-                const auto entry = id ? reader.Next() : std::nullopt;
-                if (!entry || !entry->Is<json::Table>() || !record.RestoreEntry(std::string(*id), *entry)) {
-                    return std::nullopt;
-                }
+                if (!id || !record.RestoreEntry(std::string(*id), reader)) return std::nullopt;
             }
             continue;
         }
@@ -170,6 +166,24 @@ std::optional<CacheSerializer> CacheSerializer::DecodeBinary(std::string_view by
     }
     if (!reader.AtEnd()) return std::nullopt;
     return record;
+}
+
+bool CacheSerializer::RestoreEntry(const std::string& id, json::binary::Reader& reader) {
+    // The class, the fields and perhaps the answer, in that order.
+    const auto members = reader.TableStart();
+    if (!members || *members < 2 || *members > 3 || reader.Key() != "class") return false;
+    const auto type = reader.Next();
+    if (!type || !type->Is<std::string>() || reader.Key() != "fields" || !reader.NextIs<json::Table>()) return false;
+    // Another version of the app may have known other classes.
+    const Document document = ServerObjectFactory::CreateInstance(type->TextOrEmpty());
+    if (document ? !document->RestoreFields(reader) : !reader.Next()) return false;
+    if (*members == 3) {
+        auto answer = reader.Key() == "answer" ? reader.Next() : std::nullopt;
+        if (!answer) return false;
+        if (document && answer->Is<json::Table>()) document->RestoreAnswer(std::move(*answer->As<json::Table>()));
+    }
+    if (document) m_cacheObjects.emplace_back(id, document);
+    return true;
 }
 
 bool CacheSerializer::RestoreEntry(const std::string& id, const json::Value& entry) {

@@ -35,6 +35,8 @@ private:
     static std::optional<CacheSerializer> DecodeBinary(std::string_view bytes);
     /// Adds the document that a saved entry holds, unless its class is unknown. False when it holds none.
     bool RestoreEntry(const std::string& id, const json::Value& entry);
+    /// The same for an entry in binary form, which it reads without making a table of the fields.
+    bool RestoreEntry(const std::string& id, json::binary::Reader& reader);
 };
 
 } // namespace VXServer

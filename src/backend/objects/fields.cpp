@@ -89,6 +89,22 @@ bool AppendSavedRecord(std::string& out, ServerObjectBase& record) {
     });
 }
 
+bool ReadSavedRecord(json::binary::Reader& reader, ServerObjectBase& record) {
+    const auto count = reader.TableStart();
+    if (!count) return false;
+    const ServerObjectMappings& mappings = ServerObjectMappings::Of(record);
+    for (size_t i = 0; i < *count; ++i) {
+        const auto key = reader.Key();
+        if (!key) return false;
+        const MapObject* mapping = mappings.GetValue(*key);
+        // As in a table, a key that the class does not know and a null value leave the fields alone.
+        const bool read = mapping && !reader.NextIs<std::nullptr_t>() ? mapping->ReadSaved(reader, record).has_value()
+                                                                      : reader.Next().has_value();
+        if (!read) return false;
+    }
+    return true;
+}
+
 bool TryToCast(const json::Value& value, std::string& field) {
     if (const auto integer = value.Integer()) {
         field = fmt::to_string(*integer);

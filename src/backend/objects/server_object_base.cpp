@@ -78,8 +78,17 @@ bool ServerObjectBase::AppendSavedFields(std::string& out) {
 void ServerObjectBase::RestoreFields(const json::Table& saved, const json::Table* answer) {
     fields::ReadRecord(saved, *this, fields::Reading::Saved);
     // The fields may have changed since the answer came, so it is kept only to be read.
-    if (answer) m_responseData = std::make_shared<const json::Table>(*answer);
+    if (answer) RestoreAnswer(*answer);
     m_populated = true;
+}
+
+bool ServerObjectBase::RestoreFields(json::binary::Reader& saved) {
+    m_populated = true;
+    return fields::ReadSavedRecord(saved, *this);
+}
+
+void ServerObjectBase::RestoreAnswer(json::Table answer) {
+    m_responseData = std::make_shared<const json::Table>(std::move(answer));
 }
 
 } // namespace VXServer

@@ -7,6 +7,10 @@
 
 #include "core/json/value.h"
 
+namespace json::binary {
+class Reader;
+}
+
 namespace VXServer {
 
 struct QueueItem;
@@ -60,6 +64,10 @@ public:
     bool AppendSavedFields(std::string& out);
     /// Makes a new object equal to the one whose `SaveFields` this is, and whose `ResponseData` was `answer`.
     void RestoreFields(const json::Table& saved, const json::Table* answer = nullptr);
+    /// The same, read straight from the binary form of `AppendSavedFields`; the answer, when there is one, comes
+    /// through `RestoreAnswer`. False when the bytes are not of that form.
+    bool RestoreFields(json::binary::Reader& saved);
+    void RestoreAnswer(json::Table answer);
 
     void SetWriteToDisk() { m_writeToDisk = true; }
     bool ShouldWriteToDisk() const { return m_writeToDisk; }

@@ -9,7 +9,7 @@ namespace {
 
 /// A value's tag is the index of its type in `Value::Variant`.
 enum Tag : uint8_t { NONE, BOOL, INT32, INT64, FLOAT, DOUBLE, TEXT, LIST, TABLE, TAG_COUNT };
-static_assert(std::variant_size_v<Value::Variant> == TAG_COUNT);
+static_assert(std::variant_size_v<Value::Variant> == TAG_COUNT && TagOf<Table>() == TABLE && TagOf<List>() == LIST);
 
 template <class T>
 void AppendNumber(std::string& out, T number) {
@@ -107,10 +107,17 @@ std::optional<Value> Reader::Next() {
     return Next(0);
 }
 
+std::optional<size_t> Reader::ListStart() {
+    const auto tag = Take(1);
+    const auto count = tag && (*tag)[0] == LIST ? TakeCount() : std::nullopt;
+    // Every element takes a byte at least, so a damaged count cannot ask for much memory.
+    return count && *count <= m_rest.size() ? count : std::nullopt;
+}
+
 std::optional<size_t> Reader::TableStart() {
     const auto tag = Take(1);
-    if (!tag || (*tag)[0] != TABLE) return std::nullopt;
-    return TakeCount();
+    const auto count = tag && (*tag)[0] == TABLE ? TakeCount() : std::nullopt;
+    return count && *count <= m_rest.size() ? count : std::nullopt;
 }
 
 std::optional<std::string_view> Reader::Key() {
@@ -131,8 +138,34 @@ std::optional<uint32_t> Reader::TakeCount() {
 }
 
 std::optional<Value> Reader::Next(int depth) {
+    if (depth > MAX_DEPTH) return std::nullopt;
+    if (NextIs<List>()) {
+        const auto count = ListStart();
+        if (!count) return std::nullopt;
+        List list;
+        list.reserve(*count);
+        for (size_t i = 0; i < *count; ++i) {
+            auto element = Next(depth + 1);
+            if (!element) return std::nullopt;
+            list.push_back(std::move(*element));
+        }
+        return Value(std::move(list));
+    }
+    if (NextIs<Table>()) {
+        const auto count = TableStart();
+        if (!count) return std::nullopt;
+        Table table;
+        table.Reserve(*count);
+        for (size_t i = 0; i < *count; ++i) {
+            const auto key = Key();
+            auto member = key ? Next(depth + 1) : std::nullopt;
+            if (!member) return std::nullopt;
+            table.Set(*key, std::move(*member));
+        }
+        return Value(std::move(table));
+    }
     const auto tag = Take(1);
-    if (!tag || depth > MAX_DEPTH) return std::nullopt;
+    if (!tag) return std::nullopt;
     const auto number = [&]<class T>(T) -> std::optional<Value> {
         const auto bytes = Take(sizeof(T));
         return bytes ? std::optional<Value>(ToNumber<T>(*bytes)) : std::nullopt;
@@ -151,33 +184,6 @@ std::optional<Value> Reader::Next(int depth) {
         case TEXT: {
             const auto text = Key();
             return text ? std::optional<Value>(*text) : std::nullopt;
-        }
-        case LIST: {
-            const auto count = TakeCount();
-            // Every element takes a byte at least, so a damaged count cannot ask for much memory.
-            if (!count || *count > m_rest.size()) return std::nullopt;
-            List list;
-            list.reserve(*count);
-            for (uint32_t i = 0; i < *count; ++i) {
-                auto element = Next(depth + 1);
-                if (!element) return std::nullopt;
-                list.push_back(std::move(*element));
-            }
-            return Value(std::move(list));
-        }
-        case TABLE: {
-            const auto count = TakeCount();
-            // Every member takes five bytes at least.
-            if (!count || *count > m_rest.size()) return std::nullopt;
-            Table table;
-            table.Reserve(*count);
-            for (uint32_t i = 0; i < *count; ++i) {
-                const auto key = Key();
-                auto member = key ? Next(depth + 1) : std::nullopt;
-                if (!member) return std::nullopt;
-                table.Set(*key, std::move(*member));
-            }
-            return Value(std::move(table));
         }
         default: return std::nullopt;
     }

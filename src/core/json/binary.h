@@ -21,6 +21,16 @@ void AppendKey(std::string& out, std::string_view key);
 /// The same as appending a text value.
 void AppendText(std::string& out, std::string_view text);
 
+/// The tag of a value of type T: its index in `Value::Variant`.
+template <class T, size_t INDEX = 0>
+constexpr uint8_t TagOf() {
+    if constexpr (std::is_same_v<std::variant_alternative_t<INDEX, Value::Variant>, T>) {
+        return INDEX;
+    } else {
+        return TagOf<T, INDEX + 1>();
+    }
+}
+
 /// Reads values in the order they were appended. Any read gives nothing once the bytes end too soon or are not
 /// of this form.
 class Reader {
@@ -28,6 +38,13 @@ public:
     explicit Reader(std::string_view bytes) : m_rest(bytes) {}
 
     std::optional<Value> Next();
+    /// Whether the next value is a T, without reading it.
+    template <class T>
+    bool NextIs() const {
+        return !m_rest.empty() && static_cast<uint8_t>(m_rest.front()) == TagOf<T>();
+    }
+    /// The element count of a list whose elements follow, to be read with `Next`.
+    std::optional<size_t> ListStart();
     /// The member count of a table whose members follow, to be read with `Key` and `Next`.
     std::optional<size_t> TableStart();
     std::optional<std::string_view> Key();
