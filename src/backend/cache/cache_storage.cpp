@@ -119,13 +119,14 @@ void CacheStorage::CleanAndLoadCache(std::span<const std::string_view> objectTyp
 
 bool CacheStorage::WriteOutSerializeCache(bool threaded) {
     m_writeOwed = false;
-    const auto payload = CacheSerializer::Capture(m_server.GetServerCache(), m_server.GetRequestQueue()).Encode();
-    if (!payload) {
-        platform::LogWarning("Failed to serialize. Reason: a value cannot be written as JSON");
-        return false;
+    cache_files::Framer framer;
+    const CacheSerializer record = CacheSerializer::Capture(m_server.GetServerCache(), m_server.GetRequestQueue());
+    if (!record.Encode([&](std::string_view piece) { framer.Add(piece); })) {
+        return cache_files::Failed("a value is nested too deeply to be written");
     }
-    const auto write = [dataPath = platform::Get().m_directory.Files(), payload] {
-        return cache_files::ProcessFileCacheWrite(dataPath, *payload);
+    if (!framer.Fits()) return cache_files::Failed("the cache is too large");
+    const auto write = [dataPath = platform::Get().m_directory.Files(), framed = framer.Finish()] {
+        return cache_files::ProcessFileCacheWrite(dataPath, framed);
     };
     if (!threaded) return write();
     VXCore::RoutineRunner::Instance()->Run(RunOnWorker(write));

@@ -11,4 +11,12 @@ inline std::shared_ptr<ServerObjectDocument> DocumentFromJson(const json::Value&
     return document;
 }
 
+/// The same, but the document takes the entry's table instead of a copy.
+inline std::shared_ptr<ServerObjectDocument> DocumentFromJson(json::Value&& entry) {
+    const auto document = ServerObjectFactory::CreateInstance(entry.At("object_type").TextOrEmpty());
+    json::Table* table = entry.As<json::Table>();
+    if (document) document->ParseResponse(table ? std::move(*table) : json::Table(), true);
+    return document;
+}
+
 } // namespace VXServer

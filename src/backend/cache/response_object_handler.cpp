@@ -69,7 +69,7 @@ ResponseObjectHandler::ResponseObjectHandler(json::Table resources, ServerCache&
     Contents contents(std::move(resources));
     m_order = std::move(contents.m_order);
     for (const std::string& id : m_order) {
-        if (!m_hitObjectIDs.contains(id) && StoreObject(id, contents.m_hits.At(id))) m_hitObjectIDs.insert(id);
+        if (!m_hitObjectIDs.contains(id) && StoreObject(id, contents.m_hits.Find(id))) m_hitObjectIDs.insert(id);
     }
 
     // The settings document comes without an identity of its own.
@@ -78,8 +78,22 @@ ResponseObjectHandler::ResponseObjectHandler(json::Table resources, ServerCache&
         settings->As<json::Table>()->Set("object_id", "settings");
     }
     for (const auto& [name, entry] : contents.m_helpers) {
-        if (StoreObject(name, entry) && m_isHelper.insert(name).second) m_helperObjectIDs.push_back(name);
+        if (StoreObject(name, contents.m_helpers.Find(name)) && m_isHelper.insert(name).second) {
+            m_helperObjectIDs.push_back(name);
+        }
     }
+}
+
+ResponseObjectHandler::ResponseObjectHandler(const ResponseObjectHandler& tried, ServerCache& cache)
+    : m_cache(cache),
+      m_creationTime(tried.m_creationTime),
+      m_creationKey(tried.m_creationKey),
+      m_order(tried.m_order),
+      m_hitObjectIDs(tried.m_hitObjectIDs),
+      m_helperObjectIDs(tried.m_helperObjectIDs),
+      m_isHelper(tried.m_isHelper),
+      m_made(tried.m_made) {
+    for (const auto& [id, document] : m_made) m_cacheFallback[id] = m_cache.SetObject(id, document);
 }
 
 ResponseObjectHandler::ResponseObjectHandler(const std::vector<std::string>& hits,
@@ -90,10 +104,13 @@ ResponseObjectHandler::ResponseObjectHandler(const std::vector<std::string>& hit
     for (const std::string& id : helpers) AddHelper(id);
 }
 
-bool ResponseObjectHandler::StoreObject(const std::string& id, const json::Value& entry) {
-    const Document document = id.empty() ? nullptr : DocumentFromJson(entry);
-    if (document) m_cacheFallback[id] = m_cache.SetObject(id, document);
-    return document != nullptr;
+bool ResponseObjectHandler::StoreObject(const std::string& id, json::Value* entry) {
+    // The document takes its entry's table, which the answer no longer needs.
+    const Document document = id.empty() || !entry ? nullptr : DocumentFromJson(std::move(*entry));
+    if (!document) return false;
+    m_cacheFallback[id] = m_cache.SetObject(id, document);
+    m_made.emplace_back(id, document);
+    return true;
 }
 
 void ResponseObjectHandler::AddHit(const std::string& id) {

@@ -13,6 +13,9 @@ class ResponseObjectHandler : public std::enable_shared_from_this<ResponseObject
 public:
     /// Makes the objects of a network answer's "resources" and stores them in the cache.
     ResponseObjectHandler(json::Table resources, ServerCache& cache);
+    /// The answer that `tried` made of a network answer in a cache of its own: its objects are stored in `cache` as
+    /// they were there, in the same order.
+    ResponseObjectHandler(const ResponseObjectHandler& tried, ServerCache& cache);
     /// An answer made of cached documents.
     ResponseObjectHandler(const std::vector<std::string>& hits, const std::vector<std::string>& helpers,
                           ServerCache& cache, std::optional<int64_t> creationTime = {});
@@ -97,8 +100,8 @@ public:
 
 private:
     Document Resolve(const std::string& id) const;
-    /// False when no object can be made of the entry.
-    bool StoreObject(const std::string& id, const json::Value& entry);
+    /// False when no object can be made of the entry, which may be null. Takes the entry's table when one is made.
+    bool StoreObject(const std::string& id, json::Value* entry);
     void AddHit(const std::string& id);
     void AddHelper(const std::string& id);
     void MarkImportant(bool flag);
@@ -112,6 +115,8 @@ private:
     std::set<std::string> m_isHelper;
     /// Has every hit and helper id; the item is null when its object was never seen.
     std::map<std::string, ServerCache::Item> m_cacheFallback;
+    /// What a network answer made, in the order it was stored.
+    std::vector<std::pair<std::string, Document>> m_made;
     bool m_writeToDisk = false;
     bool m_important = false;
 };

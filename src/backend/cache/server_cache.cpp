@@ -156,7 +156,14 @@ Answer ServerCache::GenerateHandlerWithCachedObjects(const QueueItem& item, cons
 }
 
 Answer ServerCache::CreateObjectHandler(json::Table resources, const QueueItem& item) {
-    const auto answer = std::make_shared<ResponseObjectHandler>(std::move(resources), *this);
+    return Keep(std::make_shared<ResponseObjectHandler>(std::move(resources), *this), item);
+}
+
+Answer ServerCache::CreateObjectHandler(const ResponseObjectHandler& tried, const QueueItem& item) {
+    return Keep(std::make_shared<ResponseObjectHandler>(tried, *this), item);
+}
+
+Answer ServerCache::Keep(Answer answer, const QueueItem& item) {
     if (item.m_request.m_cacheToDisk) answer->SetWriteToDisk(true);
     AddRequest(item.m_cacheKey, answer);
     AddSearchIfAsked(*answer, item.m_request);

@@ -59,12 +59,15 @@ public:
     Answer GetCachedObjectHandler(const QueueItem& item);
     /// Makes and stores the answer of a successful exchange.
     Answer CreateObjectHandler(json::Table resources, const QueueItem& item);
+    /// The same for an answer that was first tried out in a cache of its own, whose objects this cache takes in.
+    Answer CreateObjectHandler(const ResponseObjectHandler& tried, const QueueItem& item);
 
     /// Drops everything that is not important, kept on disk or awaited by a request.
     void Clear();
     void Empty();
 
 private:
+    Answer Keep(Answer answer, const QueueItem& item);
     void Put(const std::string& id, Item item);
     void AddTemporary(const Document& document);
     Answer CheckForCachedObjects(const QueueItem& item);

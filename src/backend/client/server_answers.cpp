@@ -14,13 +14,6 @@ constexpr int KNOWN_ERRORS[] = {
     StatusCodes::PROCESSING,        StatusCodes::LIVE_REDIRECT_ERROR,     StatusCodes::VERSION_ERROR,
     StatusCodes::MAINTENANCE_ERROR, StatusCodes::SOFT_SERVER_MAINTENANCE, StatusCodes::LOCKED};
 
-/// Tries the answer out in a cache of its own, where a bad one can replace nothing.
-bool IsUsable(const json::Table& resources, const Request& request, const ServerClock& clock) {
-    if (!request.m_isUsable) return true;
-    ServerCache scratch(clock);
-    return request.m_isUsable(ResponseObjectHandler(resources, scratch));
-}
-
 } // namespace
 
 void Server::SettleOnArrival(QueueItem& item, int status) {
@@ -108,11 +101,17 @@ void Server::ProcessEnvelope(Envelope envelope, QueueItem& item) {
     const Request& request = item.m_request;
     item.m_status = QueueStatus::FINISHED;
     if (ShouldFreezeRequests(envelope.m_resources.At("extra_data")) && !request.m_ignoreFrozenRequestsFlag) return;
-    if (!IsUsable(envelope.m_resources, request, m_clock)) {
-        return item.Fail(ErrorTable(NO_CODE_RETURNED, "The answer holds nothing usable"));
+    // An answer that must be usable is tried out in a cache of its own first, where a bad one can replace nothing.
+    ServerCache scratch(m_clock);
+    std::optional<ResponseObjectHandler> tried;
+    if (request.m_isUsable) {
+        tried.emplace(std::move(envelope.m_resources), scratch);
+        if (!request.m_isUsable(*tried)) {
+            return item.Fail(ErrorTable(NO_CODE_RETURNED, "The answer holds nothing usable"));
+        }
     }
-
-    const Answer answer = m_serverCache.CreateObjectHandler(std::move(envelope.m_resources), item);
+    const Answer answer = tried ? m_serverCache.CreateObjectHandler(*tried, item)
+                                : m_serverCache.CreateObjectHandler(std::move(envelope.m_resources), item);
     for (const QueueCallbacks& caller : std::vector(item.m_callbacks)) Deliver(caller.m_finished, answer);
 }
 

@@ -79,6 +79,32 @@ json::Table WriteRecord(ServerObjectBase& record, Writing writing) {
     return table;
 }
 
+bool AppendSavedRecord(std::string& out, ServerObjectBase& record) {
+    record.Populate();
+    const ServerObjectMappings& mappings = ServerObjectMappings::Of(record);
+    json::binary::AppendTableStart(out, std::ranges::distance(mappings));
+    return std::ranges::all_of(mappings, [&](const MapObject& mapping) {
+        json::binary::AppendKey(out, mapping.m_key);
+        return mapping.AppendSaved(out, record);
+    });
+}
+
+bool ReadSavedRecord(json::binary::Reader& reader, ServerObjectBase& record) {
+    const auto count = reader.TableStart();
+    if (!count) return false;
+    const ServerObjectMappings& mappings = ServerObjectMappings::Of(record);
+    for (size_t i = 0; i < *count; ++i) {
+        const auto key = reader.Key();
+        if (!key) return false;
+        const MapObject* mapping = mappings.GetValue(*key);
+        // As in a table, a key that the class does not know and a null value leave the fields alone.
+        const bool read = mapping && !reader.NextIs<std::nullptr_t>() ? mapping->ReadSaved(reader, record).has_value()
+                                                                      : reader.Next().has_value();
+        if (!read) return false;
+    }
+    return true;
+}
+
 bool TryToCast(const json::Value& value, std::string& field) {
     if (const auto integer = value.Integer()) {
         field = fmt::to_string(*integer);

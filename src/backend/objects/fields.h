@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <map>
 
 #include "backend/objects/server_object_base.h"
+#include "core/json/binary.h"
 
 /// How each kind of field is filled from a JSON value and turned back into one.
 namespace VXServer::fields {
@@ -22,6 +24,12 @@ enum class Writing {
 
 void ReadRecord(const json::Table& table, ServerObjectBase& record, Reading reading);
 json::Table WriteRecord(ServerObjectBase& record, Writing writing);
+/// Appends the binary form of `WriteRecord(record, Writing::Saved)` without making the table. False when a raw table
+/// in it is nested too deeply.
+bool AppendSavedRecord(std::string& out, ServerObjectBase& record);
+/// Reads a table in binary form as `ReadRecord` reads it with `Reading::Saved`, without making it. False when the
+/// bytes are not of that form.
+bool ReadSavedRecord(json::binary::Reader& reader, ServerObjectBase& record);
 
 /// Numbers and text convert into each other where the value fits, a half rounding to the even neighbour.
 /// Gives false, and leaves the field alone, where they do not.
@@ -43,14 +51,39 @@ json::Value ToValue(const T& field, Writing) {
     return field;
 }
 
+/// Appends the binary form of `ToValue(field, Writing::Saved)`.
+template <class T>
+bool AppendSaved(std::string& out, const T& field) {
+    return json::binary::Append(out, ToValue(field, Writing::Saved));
+}
+inline bool AppendSaved(std::string& out, const std::string& text) {
+    json::binary::AppendText(out, text);
+    return true;
+}
+
 template <class T>
 concept Record = std::derived_from<T, ServerObjectBase>;
 
-/// `Read` gives false when the value is of no use to the field.
+template <class T>
+struct Field;
+
+/// `ReadSaved` reads the next value in binary form as `Read` reads it with `Reading::Saved`, and gives what `Read`
+/// would; nothing when the bytes are not of that form. This reads the value whole, which serves any value that is
+/// not of the field's own shape.
+template <class T>
+std::optional<bool> ReadWhole(json::binary::Reader& reader, T& field) {
+    const auto value = reader.Next();
+    if (!value) return std::nullopt;
+    return Field<T>::Read(*value, field, Reading::Saved);
+}
+
+/// `Read` gives false when the value is of no use to the field. `Append` writes what `Write` gives when saving.
 template <class T>
 struct Field {
     static bool Read(const json::Value& value, T& field, Reading) { return TryToCast(value, field); }
     static json::Value Write(T& field, Writing writing) { return ToValue(field, writing); }
+    static bool Append(std::string& out, T& field) { return AppendSaved(out, field); }
+    static std::optional<bool> ReadSaved(json::binary::Reader& reader, T& field) { return ReadWhole(reader, field); }
 };
 
 template <Record T>
@@ -61,6 +94,12 @@ struct Field<T> {
     }
 
     static json::Value Write(T& record, Writing writing) { return WriteRecord(record, writing); }
+    static bool Append(std::string& out, T& record) { return AppendSavedRecord(out, record); }
+
+    static std::optional<bool> ReadSaved(json::binary::Reader& reader, T& record) {
+        if (!reader.NextIs<json::Table>()) return ReadWhole(reader, record);
+        return ReadSavedRecord(reader, record) ? std::optional(true) : std::nullopt;
+    }
 };
 
 template <Record T>
@@ -73,6 +112,15 @@ struct Field<std::shared_ptr<T>> {
     static json::Value Write(std::shared_ptr<T>& record, Writing writing) {
         if (record) return WriteRecord(*record, writing);
         return writing == Writing::Saved ? json::Value() : json::Table();
+    }
+
+    static bool Append(std::string& out, std::shared_ptr<T>& record) {
+        return record ? AppendSavedRecord(out, *record) : json::binary::Append(out, json::Value());
+    }
+
+    static std::optional<bool> ReadSaved(json::binary::Reader& reader, std::shared_ptr<T>& record) {
+        if (!record) record = std::make_shared<T>();
+        return Field<T>::ReadSaved(reader, *record);
     }
 };
 
@@ -97,6 +145,26 @@ struct Field<std::vector<T>> {
         for (T& element : array) list.push_back(Field<T>::Write(element, writing));
         return list;
     }
+
+    static bool Append(std::string& out, std::vector<T>& array) {
+        json::binary::AppendListStart(out, array.size());
+        return std::ranges::all_of(array, [&](T& element) { return Field<T>::Append(out, element); });
+    }
+
+    static std::optional<bool> ReadSaved(json::binary::Reader& reader, std::vector<T>& array) {
+        if (!reader.NextIs<json::List>()) return ReadWhole(reader, array);
+        const auto count = reader.ListStart();
+        if (!count) return std::nullopt;
+        array.clear();
+        array.reserve(*count);
+        for (size_t i = 0; i < *count; ++i) {
+            T element{};
+            const auto usable = Field<T>::ReadSaved(reader, element);
+            if (!usable) return std::nullopt;
+            if (*usable || !Record<T>) array.push_back(std::move(element));
+        }
+        return true;
+    }
 };
 
 template <class T>
@@ -115,6 +183,29 @@ struct Field<std::map<std::string, T>> {
         json::Table table;
         for (auto& [key, entry] : dictionary) table.Set(key, Field<T>::Write(entry, writing));
         return table;
+    }
+
+    static bool Append(std::string& out, std::map<std::string, T>& dictionary) {
+        json::binary::AppendTableStart(out, dictionary.size());
+        return std::ranges::all_of(dictionary, [&](auto& entry) {
+            json::binary::AppendKey(out, entry.first);
+            return Field<T>::Append(out, entry.second);
+        });
+    }
+
+    static std::optional<bool> ReadSaved(json::binary::Reader& reader, std::map<std::string, T>& dictionary) {
+        if (!reader.NextIs<json::Table>()) return ReadWhole(reader, dictionary);
+        const auto count = reader.TableStart();
+        if (!count) return std::nullopt;
+        for (size_t i = 0; i < *count; ++i) {
+            const auto key = reader.Key();
+            if (!key) return std::nullopt;
+            const auto [entry, added] = dictionary.try_emplace(std::string(*key));
+            const auto usable = Field<T>::ReadSaved(reader, entry->second);
+            if (!usable) return std::nullopt;
+            if (!*usable && added) dictionary.erase(entry);
+        }
+        return true;
     }
 };
 

@@ -55,6 +55,8 @@ void ServerObjectBase::Populate() {
     if (m_populated || !m_responseData) return;
     ParseResponseInternal(*m_responseData, false);
     m_populated = true;
+    // A large answer's table costs several times its text, and the fields now hold what the class reads of it.
+    if (!KeepsResponseData()) m_responseData.reset();
 }
 
 json::Table ServerObjectBase::GenerateHashTable(bool onlyUploadableFields) {
@@ -69,11 +71,24 @@ json::Table ServerObjectBase::SaveFields() {
     return fields::WriteRecord(*this, fields::Writing::Saved);
 }
 
+bool ServerObjectBase::AppendSavedFields(std::string& out) {
+    return fields::AppendSavedRecord(out, *this);
+}
+
 void ServerObjectBase::RestoreFields(const json::Table& saved, const json::Table* answer) {
     fields::ReadRecord(saved, *this, fields::Reading::Saved);
     // The fields may have changed since the answer came, so it is kept only to be read.
-    if (answer) m_responseData = std::make_shared<const json::Table>(*answer);
+    if (answer) RestoreAnswer(*answer);
     m_populated = true;
+}
+
+bool ServerObjectBase::RestoreFields(json::binary::Reader& saved) {
+    m_populated = true;
+    return fields::ReadSavedRecord(saved, *this);
+}
+
+void ServerObjectBase::RestoreAnswer(json::Table answer) {
+    m_responseData = std::make_shared<const json::Table>(std::move(answer));
 }
 
 } // namespace VXServer

@@ -7,6 +7,10 @@
 
 #include "core/json/value.h"
 
+namespace json::binary {
+class Reader;
+}
+
 namespace VXServer {
 
 struct QueueItem;
@@ -44,9 +48,10 @@ public:
     void ParseResponseInternal(const json::Table& table, bool initEmptyArrays);
     void Populate();
     /// What the back end has sent of the document: the tables of `ParseResponse`, each laid over the ones before,
-    /// unmapped keys included; null when there was none.
+    /// unmapped keys included; null when there was none, and once the fields are filled unless the class keeps it.
     const json::Table* ResponseData() const { return m_responseData.get(); }
-    /// Whether the cache file keeps `ResponseData` beside the fields, for a class that reads it after a restart.
+    /// Whether the document keeps `ResponseData` once its fields are filled, and the cache file keeps it beside
+    /// them, for a class that reads it.
     virtual bool KeepsResponseData() const { return false; }
 
     /// The fields as the back end takes them.
@@ -55,8 +60,14 @@ public:
 
     /// Every field, local ones too, in a form that survives being written as JSON text.
     json::Table SaveFields();
+    /// Appends the binary form of `SaveFields` without making the table; false when it cannot be written.
+    bool AppendSavedFields(std::string& out);
     /// Makes a new object equal to the one whose `SaveFields` this is, and whose `ResponseData` was `answer`.
     void RestoreFields(const json::Table& saved, const json::Table* answer = nullptr);
+    /// The same, read straight from the binary form of `AppendSavedFields`; the answer, when there is one, comes
+    /// through `RestoreAnswer`. False when the bytes are not of that form.
+    bool RestoreFields(json::binary::Reader& saved);
+    void RestoreAnswer(json::Table answer);
 
     void SetWriteToDisk() { m_writeToDisk = true; }
     bool ShouldWriteToDisk() const { return m_writeToDisk; }

@@ -23,13 +23,19 @@ public:
           m_use(use),
           m_field(reinterpret_cast<AnyField>(static_cast<T ServerObjectBase::*>(field))),
           m_read(&ReadAs<T>),
-          m_write(&WriteAs<T>) {}
+          m_write(&WriteAs<T>),
+          m_append(&AppendAs<T>),
+          m_readSaved(&ReadSavedAs<T>) {}
 
     void Read(const json::Value& value, ServerObjectBase& object, fields::Reading reading) const {
         m_read(value, object, m_field, reading);
     }
     json::Value Write(ServerObjectBase& object, fields::Writing writing) const {
         return m_write(object, m_field, writing);
+    }
+    bool AppendSaved(std::string& out, ServerObjectBase& object) const { return m_append(out, object, m_field); }
+    std::optional<bool> ReadSaved(json::binary::Reader& reader, ServerObjectBase& object) const {
+        return m_readSaved(reader, object, m_field);
     }
 
     std::string_view m_key;
@@ -48,9 +54,21 @@ private:
         return fields::Field<T>::Write(object.*reinterpret_cast<T ServerObjectBase::*>(field), writing);
     }
 
+    template <class T>
+    static bool AppendAs(std::string& out, ServerObjectBase& object, AnyField field) {
+        return fields::Field<T>::Append(out, object.*reinterpret_cast<T ServerObjectBase::*>(field));
+    }
+
+    template <class T>
+    static std::optional<bool> ReadSavedAs(json::binary::Reader& reader, ServerObjectBase& object, AnyField field) {
+        return fields::Field<T>::ReadSaved(reader, object.*reinterpret_cast<T ServerObjectBase::*>(field));
+    }
+
     AnyField m_field;
     decltype(&ReadAs<bool>) m_read;
     decltype(&WriteAs<bool>) m_write;
+    decltype(&AppendAs<bool>) m_append;
+    decltype(&ReadSavedAs<bool>) m_readSaved;
 };
 
 /// The keys of one class, in the order of their registration.

@@ -58,6 +58,8 @@ private:
             if (!value) return std::nullopt;
             table.Set(*name, std::move(*value));
         }
+        // A large answer is held for a while, and its growth would leave much of it empty.
+        table.ShrinkToFit();
         return Value(std::move(table));
     }
 
@@ -68,6 +70,7 @@ private:
             if (!value) return std::nullopt;
             list.push_back(std::move(*value));
         }
+        list.shrink_to_fit();
         return Value(std::move(list));
     }
 

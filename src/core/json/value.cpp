@@ -47,13 +47,24 @@ const Value& Table::At(std::string_view key) const {
 }
 
 Value& Table::operator[](std::string_view key) {
-    if (Value* value = Find(key)) return *value;
-    m_byKey.insert(LowerBound(key), static_cast<uint32_t>(m_members.size()));
+    const auto place = LowerBound(key);
+    if (place != m_byKey.end() && m_members[*place].first == key) return m_members[*place].second;
+    m_byKey.insert(place, static_cast<uint32_t>(m_members.size()));
     return m_members.emplace_back(std::string(key), Value()).second;
 }
 
 void Table::Set(std::string_view key, Value value) {
     (*this)[key] = std::move(value);
+}
+
+void Table::Reserve(size_t members) {
+    m_members.reserve(members);
+    m_byKey.reserve(members);
+}
+
+void Table::ShrinkToFit() {
+    m_members.shrink_to_fit();
+    m_byKey.shrink_to_fit();
 }
 
 bool Table::Remove(std::string_view key) {

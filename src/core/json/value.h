@@ -37,6 +37,10 @@ public:
     /// The member's value, added as null when missing.
     Value& operator[](std::string_view key);
     void Set(std::string_view key, Value value);
+    /// Makes room for that many members in all.
+    void Reserve(size_t members);
+    /// Gives back the room that growing left unused.
+    void ShrinkToFit();
     /// False when there was no such member.
     bool Remove(std::string_view key);
     void Clear();

@@ -1,5 +1,6 @@
 #include "core/utils/compression.h"
 
+#include <algorithm>
 #include <array>
 
 #define ZLIB_CONST
@@ -17,10 +18,11 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 /// Feeds all of `input` through `step`; nothing unless the stream ends properly.
 std::optional<std::string> Pump(z_stream& stream, int (*step)(z_streamp, int), int flush, std::string_view input,
-                                size_t maxBytes) {
+                                size_t maxBytes, size_t expectedBytes = 0) {
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
     std::string output;
+    output.reserve(std::min(expectedBytes, maxBytes));
     std::array<char, 16384> buffer;
     int status = Z_OK;
     while (status == Z_OK) {
@@ -36,20 +38,47 @@ std::optional<std::string> Pump(z_stream& stream, int (*step)(z_streamp, int), i
 
 } // namespace
 
-std::string GZip(std::string_view bytes) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
-    auto packed = Pump(stream, deflate, Z_FINISH, bytes, SIZE_MAX);
-    deflateEnd(&stream);
-    // Packing fails only for want of memory.
-    if (!packed) throw std::bad_alloc();
-    return std::move(*packed);
+std::string GZip(std::string_view bytes, int level) {
+    GZipStream stream(level);
+    stream.Add(bytes);
+    return stream.Finish();
 }
 
-std::optional<std::string> GUnzip(std::string_view packed, size_t maxBytes) {
+GZipStream::GZipStream(int level) : m_stream(std::make_unique<z_stream>()) {
+    deflateInit2(m_stream.get(), level, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
+}
+
+GZipStream::~GZipStream() {
+    deflateEnd(m_stream.get());
+}
+
+void GZipStream::Add(std::string_view bytes) {
+    m_stream->next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    m_stream->avail_in = static_cast<uInt>(bytes.size());
+    while (m_stream->avail_in > 0) Deflate(Z_NO_FLUSH);
+}
+
+std::string GZipStream::Finish() {
+    int status = Z_OK;
+    while (status == Z_OK) status = Deflate(Z_FINISH);
+    // Packing fails only for want of memory.
+    if (status != Z_STREAM_END) throw std::bad_alloc();
+    return std::move(m_packed);
+}
+
+int GZipStream::Deflate(int flush) {
+    std::array<char, 16384> buffer;
+    m_stream->next_out = reinterpret_cast<Bytef*>(buffer.data());
+    m_stream->avail_out = buffer.size();
+    const int status = deflate(m_stream.get(), flush);
+    m_packed.append(buffer.data(), buffer.size() - m_stream->avail_out);
+    return status;
+}
+
+std::optional<std::string> GUnzip(std::string_view packed, size_t maxBytes, size_t expectedBytes) {
     z_stream stream{};
     inflateInit2(&stream, GZIP_WINDOW_BITS);
-    auto bytes = Pump(stream, inflate, Z_NO_FLUSH, packed, maxBytes);
+    auto bytes = Pump(stream, inflate, Z_NO_FLUSH, packed, maxBytes, expectedBytes);
     inflateEnd(&stream);
     return bytes;
 }

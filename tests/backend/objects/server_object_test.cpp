@@ -38,6 +38,7 @@ struct Sample : ServerObjectDocument {
     std::map<std::string, std::map<std::string, int32_t>> counts;
     double local = 0;
 
+    bool KeepsResponseData() const override { return true; }
     void AddMappings(ServerObjectMappings& mappings) const override {
         ServerObjectDocument::AddMappings(mappings);
         mappings.Add({

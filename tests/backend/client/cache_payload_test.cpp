@@ -1,0 +1,113 @@
+#include "backend/cache/cache_files.h"
+#include "backend/cache/cache_serializer.h"
+#include "backend/cache/document_from_json.h"
+#include "backend/client/client_test.h"
+#include "game/hooks/game_server_interface.h"
+
+using namespace VXServer;
+using namespace testing;
+
+namespace {
+
+const platform::Path DATA = platform::Path(FRAYWORK_TESTS_FOLDER) / "backend/data";
+
+struct CachePayloadTest : ClientTest {
+    /// A run of the game's client, which knows the level documents too.
+    void StartGame() {
+        Start([] { GameServerInterface().RegisterServerObjects(); });
+    }
+    static std::string Data(const char* name) { return platform::ReadFile(DATA / name).value(); }
+    /// A document of every registered type, as the back end sends them, with saved answers and requests.
+    static CacheSerializer Documents() {
+        auto record = CacheSerializer::DecodeJsonForm(Data("cache_documents.json")).value();
+        record.m_localCache.at(0).m_utcOffset = -3'600'000;
+        record.m_localCache.at(0).m_ignoreFrozenRequestsFlag = true;
+        return record;
+    }
+    static void Write(int number, std::string_view bytes) {
+        platform::ReplaceFile(cache_files::PathOf(cache_files::RotatingName(number)), bytes);
+    }
+};
+
+/// Equal values of equal types, with members in the same order.
+void ExpectSame(const json::Table& read, const json::Table& written, const std::string& what) {
+    EXPECT_TRUE(read == written) << what;
+    EXPECT_EQ(json::Write(read), json::Write(written)) << what;
+}
+
+/// What JSON text keeps of a table: a whole float, for one, comes back as an integer.
+json::Table ThroughText(const json::Table& table) {
+    return json::Read(json::Write(table).value()).value().TableOrEmpty();
+}
+
+/// The earlier form kept the answer beside a document's fields as JSON text.
+void ExpectSame(const CacheSerializer& read, const CacheSerializer& written, bool earlierForm = false) {
+    ASSERT_EQ(read.m_cacheObjects.size(), written.m_cacheObjects.size());
+    for (size_t i = 0; i < read.m_cacheObjects.size(); ++i) {
+        const auto& [id, document] = read.m_cacheObjects[i];
+        const auto& [writtenID, writtenDocument] = written.m_cacheObjects[i];
+        ASSERT_EQ(id, writtenID);
+        EXPECT_EQ(typeid(*document), typeid(*writtenDocument)) << id;
+        ExpectSame(document->SaveFields(), writtenDocument->SaveFields(), id);
+        if (writtenDocument->KeepsResponseData()) {
+            ASSERT_NE(document->ResponseData(), nullptr) << id;
+            const json::Table& sent = *writtenDocument->ResponseData();
+            ExpectSame(*document->ResponseData(), earlierForm ? ThroughText(sent) : sent, id + " as sent");
+        }
+    }
+    ExpectSame(read.m_cacheRequests, written.m_cacheRequests, "answers");
+    ASSERT_EQ(read.m_localCache.size(), written.m_localCache.size());
+    for (size_t i = 0; i < read.m_localCache.size(); ++i) {
+        const Request& request = read.m_localCache[i];
+        const Request& sent = written.m_localCache[i];
+        EXPECT_EQ(std::tie(request.m_method, request.m_endpoint, request.m_uriObject, request.m_action,
+                           request.m_requestHash, request.m_utcOffset, request.m_ignoreFrozenRequestsFlag),
+                  std::tie(sent.m_method, sent.m_endpoint, sent.m_uriObject, sent.m_action, sent.m_requestHash,
+                           sent.m_utcOffset, sent.m_ignoreFrozenRequestsFlag));
+        ExpectSame(request.m_requestData.ToTable(), sent.m_requestData.ToTable(), "request " + sent.m_endpoint);
+    }
+}
+
+TEST_F(CachePayloadTest, EveryKindOfDocumentAnswerAndSavedRequestComesBackFromTheFileAsItWent) {
+    StartGame();
+    const CacheSerializer written = Documents();
+    ASSERT_EQ(written.m_cacheObjects.size(), 23);
+    ASSERT_TRUE(cache_files::ProcessFileCacheWrite(platform::Get().m_directory.Files(),
+                                                   cache_files::Frame(written.Encode().value())));
+    const auto payload = cache_files::ReadPayload(cache_files::RotatingName(1));
+    ASSERT_TRUE(payload);
+    const auto read = CacheSerializer::Decode(*payload);
+    ASSERT_TRUE(read);
+    ExpectSame(*read, written);
+}
+
+TEST_F(CachePayloadTest, AFileOfTheEarlierJsonFormStillReadsAndACutShortFileOfEitherFormFallsBackToTheOther) {
+    // Written from cache_documents.json by the build before the payload became binary.
+    const std::string earlier = Data("json_payload.dat.gz1");
+    StartGame();
+    const auto read = CacheSerializer::Decode(cache_files::Unframe(earlier).value());
+    ASSERT_TRUE(read);
+    ExpectSame(*read, Documents(), true);
+
+    CacheSerializer record = Documents();
+    std::ranges::find(record.m_cacheObjects, "b", &std::pair<std::string, Document>::first)->second =
+        DocumentFromJson(Table(R"({"object_type": "bank", "balances": {"coins": 4}})"));
+    const std::string binary = cache_files::Frame(record.Encode().value());
+    const auto cut = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 9); };
+    const struct {
+        std::string m_newer, m_older;
+        int m_coins;
+    } cases[] = {{earlier, binary, 3}, {binary, earlier, 4}, {cut(binary), earlier, 3}, {cut(earlier), binary, 4}};
+    for (const auto& [newer, older, coins] : cases) {
+        Write(1, newer);
+        Write(2, older);
+        StartGame();
+        EXPECT_EQ(CachedCoins(), coins) << &newer - &cases[0].m_newer;
+        const auto levels = m_server->GetServerCache().GetAnswers().at("GET fraywork/levels {}");
+        EXPECT_THAT(levels->GetOrder(), ElementsAre("level_002", "missing"));
+        EXPECT_THAT(levels->GetHitFromIndex<GameRequests::Level>(0)->chunks, SizeIs(3));
+        EXPECT_TRUE(levels->GetHelperObject<GameRequests::WeaponTemplate>("sword"));
+    }
+}
+
+} // namespace
