@@ -81,6 +81,20 @@ TEST_F(CachePayloadTest, EveryKindOfDocumentAnswerAndSavedRequestComesBackFromTh
     ExpectSame(*read, written);
 }
 
+TEST_F(CachePayloadTest, ADamagedBinaryPayloadReadsAsNothingOrAsARecordAndNeverBreaksTheReader) {
+    StartGame();
+    const std::string payload = Documents().Encode().value();
+    constexpr size_t TRIES = 300;
+    for (size_t i = 0; i < TRIES; ++i) {
+        const size_t at = payload.size() * i / TRIES;
+        EXPECT_FALSE(CacheSerializer::Decode(payload.substr(0, at))) << "cut at " << at;
+        std::string damaged = payload;
+        damaged[at] = static_cast<char>(damaged[at] ^ (0x80 >> (i % 8)));
+        CacheSerializer::Decode(damaged);
+    }
+    EXPECT_TRUE(CacheSerializer::Decode(payload));
+}
+
 TEST_F(CachePayloadTest, AFileOfTheEarlierJsonFormStillReadsAndACutShortFileOfEitherFormFallsBackToTheOther) {
     // Written from cache_documents.json by the build before the payload became binary.
     const std::string earlier = Data("json_payload.dat.gz1");
@@ -98,11 +112,12 @@ TEST_F(CachePayloadTest, AFileOfTheEarlierJsonFormStillReadsAndACutShortFileOfEi
         std::string m_newer, m_older;
         int m_coins;
     } cases[] = {{earlier, binary, 3}, {binary, earlier, 4}, {cut(binary), earlier, 3}, {cut(earlier), binary, 4}};
-    for (const auto& [newer, older, coins] : cases) {
-        Write(1, newer);
-        Write(2, older);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(fmt::format("case {}", i));
+        Write(1, cases[i].m_newer);
+        Write(2, cases[i].m_older);
         StartGame();
-        EXPECT_EQ(CachedCoins(), coins) << &newer - &cases[0].m_newer;
+        EXPECT_EQ(CachedCoins(), cases[i].m_coins);
         const auto levels = m_server->GetServerCache().GetAnswers().at("GET fraywork/levels {}");
         EXPECT_THAT(levels->GetOrder(), ElementsAre("level_002", "missing"));
         EXPECT_THAT(levels->GetHitFromIndex<GameRequests::Level>(0)->chunks, SizeIs(3));
