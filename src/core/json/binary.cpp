@@ -108,16 +108,35 @@ std::optional<Value> Reader::Next() {
 }
 
 std::optional<size_t> Reader::ListStart() {
-    const auto tag = Take(1);
-    const auto count = tag && (*tag)[0] == LIST ? TakeCount() : std::nullopt;
+    return StartOf(LIST);
+}
+
+std::optional<size_t> Reader::TableStart() {
+    return StartOf(TABLE);
+}
+
+std::optional<size_t> Reader::StartOf(uint8_t tag) {
+    const auto taken = Take(1);
+    const auto count = taken && static_cast<uint8_t>((*taken)[0]) == tag ? TakeCount() : std::nullopt;
     // Every element takes a byte at least, so a damaged count cannot ask for much memory.
     return count && *count <= m_rest.size() ? count : std::nullopt;
 }
 
-std::optional<size_t> Reader::TableStart() {
-    const auto tag = Take(1);
-    const auto count = tag && (*tag)[0] == TABLE ? TakeCount() : std::nullopt;
-    return count && *count <= m_rest.size() ? count : std::nullopt;
+template <class Container>
+std::optional<Value> Reader::Members(std::optional<size_t> count, int depth) {
+    constexpr bool KEYED = std::is_same_v<Container, Table>;
+    if (!count) return std::nullopt;
+    Container container;
+    if constexpr (KEYED) container.Reserve(*count);
+    if constexpr (!KEYED) container.reserve(*count);
+    for (size_t i = 0; i < *count; ++i) {
+        const auto key = KEYED ? Key() : std::string_view();
+        auto member = key ? Next(depth + 1) : std::nullopt;
+        if (!member) return std::nullopt;
+        if constexpr (KEYED) container.Set(*key, std::move(*member));
+        if constexpr (!KEYED) container.push_back(std::move(*member));
+    }
+    return Value(std::move(container));
 }
 
 std::optional<std::string_view> Reader::Key() {
@@ -139,31 +158,8 @@ std::optional<uint32_t> Reader::TakeCount() {
 
 std::optional<Value> Reader::Next(int depth) {
     if (depth > MAX_DEPTH) return std::nullopt;
-    if (NextIs<List>()) {
-        const auto count = ListStart();
-        if (!count) return std::nullopt;
-        List list;
-        list.reserve(*count);
-        for (size_t i = 0; i < *count; ++i) {
-            auto element = Next(depth + 1);
-            if (!element) return std::nullopt;
-            list.push_back(std::move(*element));
-        }
-        return Value(std::move(list));
-    }
-    if (NextIs<Table>()) {
-        const auto count = TableStart();
-        if (!count) return std::nullopt;
-        Table table;
-        table.Reserve(*count);
-        for (size_t i = 0; i < *count; ++i) {
-            const auto key = Key();
-            auto member = key ? Next(depth + 1) : std::nullopt;
-            if (!member) return std::nullopt;
-            table.Set(*key, std::move(*member));
-        }
-        return Value(std::move(table));
-    }
+    if (NextIs<List>()) return Members<List>(ListStart(), depth);
+    if (NextIs<Table>()) return Members<Table>(TableStart(), depth);
     const auto tag = Take(1);
     if (!tag) return std::nullopt;
     const auto number = [&]<class T>(T) -> std::optional<Value> {

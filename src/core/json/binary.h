@@ -52,6 +52,11 @@ public:
 
 private:
     std::optional<Value> Next(int depth);
+    /// The count of a list or table with this tag, once its tag and count have read.
+    std::optional<size_t> StartOf(uint8_t tag);
+    /// The `count` members of a list or a table whose start has been read.
+    template <class Container>
+    std::optional<Value> Members(std::optional<size_t> count, int depth);
     std::optional<std::string_view> Take(size_t bytes);
     std::optional<uint32_t> TakeCount();
 
