@@ -105,19 +105,27 @@ void Shop::InitiatePurchase(const std::string& productId) {
     auto& sheet = *engine::InstantiatePath(SHEET_TEMPLATE)->Get<PurchaseSheet>();
     sheet.m_price->m_text = Describe(productId).m_localisedPriceText;
     sheet.m_answered = [this, productId](bool confirmed) {
-        if (!confirmed || m_fails) return Later(0, [this] { m_listener->OnPurchaseFailed(); });
-        Charge(productId);
+        if (!confirmed || m_fails || !Charge(productId)) return Later(0, [this] { m_listener->OnPurchaseFailed(); });
         Later(m_deliveryDelay, [this, productId] { Deliver(productId); });
     };
 }
 
-void Shop::Charge(const std::string& productId) {
+bool Shop::Charge(const std::string& productId) {
     const std::string key = fmt::format("{}{}", OWNED, productId);
-    if (m_owned.HasKey(key)) return;
-    const int number = std::min(m_owned.GetInt(TRANSACTION_COUNT), INT32_MAX - 1) + 1;
+    if (m_owned.HasKey(key)) return true;
+    const std::optional<int> count = m_owned.Find<int>(TRANSACTION_COUNT);
+    const int number = std::min(count.value_or(0), INT32_MAX - 1) + 1;
     m_owned.SetInt(TRANSACTION_COUNT, number);
     m_owned.SetString(key, fmt::format("{}.{}", platform::Get().m_clock.EpochMillis(), number));
-    m_owned.Flush();
+    if (m_owned.Flush()) return true;
+    // A charge that is not on disk is no charge: a restore or a later flush must not find it.
+    m_owned.DeleteKey(key);
+    if (count) {
+        m_owned.SetInt(TRANSACTION_COUNT, *count);
+    } else {
+        m_owned.DeleteKey(TRANSACTION_COUNT);
+    }
+    return false;
 }
 
 void Shop::Deliver(const std::string& productId) {

@@ -32,7 +32,8 @@ public:
 private:
     void Later(float seconds, engine::Action action);
     platform::StoreProduct Describe(const std::string& productId) const;
-    void Charge(const std::string& productId);
+    /// Records the charge on disk; false when that failed, and then nothing is charged.
+    bool Charge(const std::string& productId);
     void Deliver(const std::string& productId);
     void DeliverOwned();
 

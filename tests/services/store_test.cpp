@@ -159,6 +159,35 @@ TEST_F(Store, EachCallbackGetsOnlyItsOwnPurchasesResult) {
     EXPECT_TRUE(Vexlin::GetSubscribed());
 }
 
+TEST_F(Store, APurchaseWhoseChargeCannotBeRecordedFailsAndOwnsNothing) {
+    const platform::Path charges = m_directory.Path() / "data/files/stand_in_shop.json";
+    Start([] { Shop::Get().m_restoresOnRequest = true; });
+    m_game->Wait(1);
+    platform::FailFileChanges([&](const platform::Path& path) { return path.string().starts_with(charges.string()); });
+    Buy("no_ads");
+    Tap("PurchaseConfirmButton");
+    m_game->Wait(1);
+    Market().RestorePurchases([&](const ProductPtr&, PurchaseResult result) { m_results.push_back(result); });
+    m_game->Wait(1);
+    platform::FailFileChanges({});
+    EXPECT_THAT(std::exchange(m_results, {}), ElementsAre(PurchaseResult::ERROR));
+    EXPECT_FALSE(Market().HasPurchasedProductWithClientID("no_ads"));
+    EXPECT_THAT(TakeCalls("purchases"),
+                testing::Not(testing::Contains(testing::Field(&platform::Call::m_call, "confirm"))));
+
+    // Nothing of it reaches the disk later, and the next purchase is the first charge.
+    Quit();
+    Start();
+    m_game->Wait(1);
+    EXPECT_FALSE(Market().HasPurchasedProductWithClientID("no_ads"));
+    EXPECT_THAT(platform::ReadFile(charges).value_or(""), testing::Not(testing::HasSubstr("no_ads")));
+    Buy("no_ads");
+    Tap("PurchaseConfirmButton");
+    m_game->Wait(1);
+    EXPECT_THAT(m_results, ElementsAre(PurchaseResult::SUCCESS));
+    EXPECT_THAT(platform::ReadFile(charges).value_or(""), testing::HasSubstr(R"("transactions": 1)"));
+}
+
 TEST_F(Store, StoredJsonThatDoesNotParseIsSetAside) {
     Start([] {
         platform::Prefs().SetString("products_restore", R"({"products": [{"receipt": "secret)");
