@@ -103,7 +103,6 @@ platform::HttpClient::Id StartDownload(const std::string& url, const std::shared
 }
 
 engine::Routine GetImage(Load load) {
-    if (s_refusedImages->contains(load.m_code)) co_return Fail(load, NOT_AN_IMAGE);
     platform::HttpClient& http = platform::Get().m_http;
     const auto answer = std::make_shared<Answer>();
     const auto exchange = StartDownload(load.m_url, answer);
@@ -156,6 +155,10 @@ void WebImage::Request(const std::string& url, SuccessCallback successCallback, 
     if (const engine::BitmapPtr texture = (*s_cachedImages)[code].lock()) {
         if (progressCallback) progressCallback({1, true});
         if (successCallback) successCallback({texture, true});
+        return;
+    }
+    if (s_refusedImages->contains(code)) {
+        if (failedCallback) failedCallback(NOT_AN_IMAGE);
         return;
     }
     RoutineRunner* runner = RoutineRunner::Instance();
