@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using VXCore::WebImage;
 
-/// Serves a picture 3 pixels wide under every name but "missing", "garbage" and "stalled".
+/// Serves a picture 3 pixels wide under every name but "missing", "stalled" and those of `m_refused`.
 class WebImageTest : public EngineTest {
 protected:
     WebImageTest() {
@@ -20,7 +20,8 @@ protected:
             ++m_downloads;
             if (request.path == "/stalled") m_ending.wait(false);
             if (request.path == "/missing") response.status = 404;
-            response.set_content(request.path == "/garbage" ? "garbage" : m_png, "image/png");
+            const auto refused = m_refused.find(request.path.substr(1));
+            response.set_content(refused == m_refused.end() ? m_png : refused->second, "image/png");
         });
         m_server.set_keep_alive_max_count(1);
         m_settings.m_config.m_imageBaseUrl =
@@ -73,6 +74,9 @@ protected:
     }
 
     const std::string m_png = engine::EncodePng(engine::Bitmap(3, 2));
+    /// Bodies that the game does not show: no picture, and one wider than it takes.
+    const std::map<std::string, std::string> m_refused = {{"garbage", "garbage"},
+                                                          {"wide.png", engine::EncodePng(engine::Bitmap(5000, 400))}};
     httplib::Server m_server;
     std::thread m_thread;
     std::atomic<int> m_downloads = 0;
@@ -113,6 +117,26 @@ TEST_F(WebImageTest, FailuresAreReportedAndNotCached) {
     RunFor(1.1);
     EXPECT_THAT(Settle(), ElementsAre("timeout"));
     EXPECT_TRUE(std::filesystem::is_empty(m_platform->m_directory.Cache()));
+}
+
+TEST_F(WebImageTest, ARefusedPictureIsDownloadedOnceARunWhereAFailedDownloadIsTriedEachTime) {
+    const struct {
+        const char* m_name;
+        const char* m_heard;
+        int m_downloadsARun;
+    } rows[] = {{"missing", "HTTP status 404", 3}, {"garbage", "not an image", 1}, {"wide.png", "not an image", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        for (int run = 0; run < 2; ++run) {
+            Restart();
+            m_downloads = 0;
+            for (int i = 0; i < 3; ++i) EXPECT_THAT(LoadAfresh(row.m_name), ElementsAre(row.m_heard));
+            EXPECT_EQ(m_downloads, row.m_downloadsARun);
+        }
+    }
+    // As when it comes from memory, the answer comes before the request returns.
+    Request("wide.png");
+    EXPECT_THAT(m_heard, ElementsAre("not an image"));
 }
 
 TEST_F(WebImageTest, ADestroyedComponentHearsNothingEvenWhenItsKeyIsUsedAgain) {

@@ -32,6 +32,11 @@ struct Load {
 engine::PerRun<std::map<uint64_t, std::weak_ptr<engine::Bitmap>>> s_cachedImages;
 engine::PerRun<std::map<std::string, std::weak_ptr<RequestGroup>>> s_onGoingRequests;
 engine::PerRun<int> s_ioOperationsCounter;
+/// The URL codes whose downloaded bytes were no picture that we show. They would be no better at the next showing,
+/// so they are not fetched again in this run; a failed or timed-out download is tried again.
+engine::PerRun<std::set<uint64_t>> s_refusedImages;
+
+constexpr auto NOT_AN_IMAGE = "not an image";
 
 std::shared_ptr<RequestGroup> AddRequest(const std::string& key, uint64_t code) {
     std::erase_if(*s_onGoingRequests, [](const auto& entry) { return entry.second.expired(); });
@@ -115,7 +120,10 @@ engine::Routine GetImage(Load load) {
     platform::HttpResponse& response = **answer;
     if (!response.m_error.empty()) co_return Fail(load, response.m_error);
     const engine::BitmapPtr texture = engine::DecodeImage(response.m_body);
-    if (!texture) co_return Fail(load, "not an image");
+    if (!texture) {
+        s_refusedImages->insert(load.m_code);
+        co_return Fail(load, NOT_AN_IMAGE);
+    }
     FinaliseTexture(load, texture);
     RoutineRunner::Instance()->Run(SaveImage(load.m_code, std::move(response.m_body)));
 }
@@ -147,6 +155,10 @@ void WebImage::Request(const std::string& url, SuccessCallback successCallback, 
     if (const engine::BitmapPtr texture = (*s_cachedImages)[code].lock()) {
         if (progressCallback) progressCallback({1, true});
         if (successCallback) successCallback({texture, true});
+        return;
+    }
+    if (s_refusedImages->contains(code)) {
+        if (failedCallback) failedCallback(NOT_AN_IMAGE);
         return;
     }
     RoutineRunner* runner = RoutineRunner::Instance();

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,6 +13,47 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Larger pictures would not fit a texture on most phones.
 constexpr int MAX_SIDE = 4096;
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t width) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+
+/// The width and height from a PNG's first chunk, which must be its header.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || !bytes.starts_with(PNG_SIGNATURE) || bytes.substr(12, 4) != "IHDR") return {};
+    return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+/// The width and height from a JPEG's frame header, found by stepping over the segments before it.
+std::optional<std::pair<uint32_t, uint32_t>> JpegSize(std::string_view bytes) {
+    if (!bytes.starts_with("\xff\xd8")) return {};
+    for (size_t at = 2; at + 1 < bytes.size();) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xFF) return {};
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        // Markers may be padded with any number of 0xFF bytes, and these few stand alone, with no length.
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        // The scan's entropy-coded data follows, with no frame header before it.
+        if (marker == 0xD9 || marker == 0xDA || at + 4 > bytes.size()) return {};
+        const uint32_t length = BigEndian(bytes, at + 2, 2);
+        // Frame headers are C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic coding).
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 8 || at + 9 > bytes.size()) return {};
+            // Its length and sample precision come first, then the height and the width.
+            return std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        }
+        if (length < 2) return {};
+        at += 2 + length;
+    }
+    return {};
+}
 
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
@@ -21,6 +64,10 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 BitmapPtr DecodeImage(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT32_MAX) return nullptr;
+    // Refused before decoding, since the decoder would first take memory for every pixel that the header claims.
+    auto claimed = PngSize(bytes);
+    if (!claimed) claimed = JpegSize(bytes);
+    if (claimed && std::max(claimed->first, claimed->second) > uint32_t{MAX_SIDE}) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_isPNG(stream) || IMG_isJPG(stream) ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
     SDL_RWclose(stream);
