@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "backend/creatives.h"
 #include "core/events/ad_events.h"
 #include "core/save/service_buckets.h"
 #include "core/utils/crypto.h"
@@ -37,6 +38,20 @@ protected:
     }
     void ShowInterstitial() {
         Display().ShowCrossPromotionInterstitial([this] { ++m_finished; }, "test");
+    }
+    /// Where the interstitial's first clip is kept, whether or not it is there now.
+    static platform::Path KeptClip() {
+        const std::string hash = VXCore::Encryption::CalculateMD5Hash(Location("Interstitial")->GetAd().videoUrl);
+        return platform::Get().m_directory.Files() / (CrossPromotionCache::VIDEO_PATH + hash + ".mp4");
+    }
+    /// The served bytes of one of the back end's pictures or clips.
+    static std::string Served(const std::string& name) { return devserver::Creative(name).value().m_body; }
+    size_t Logged(std::string_view line) const {
+        size_t count = 0;
+        for (size_t at = m_log.Text().find(line); at != std::string::npos; at = m_log.Text().find(line, at + 1)) {
+            ++count;
+        }
+        return count;
     }
     template <class T>
     static T* OnCanvas() {
@@ -86,6 +101,73 @@ TEST_F(Promotion, ACorruptClipFallsBackToTheImage) {
     Tap("CloseButton");
     m_game->Wait(1);
     EXPECT_EQ(m_finished, 1);
+}
+
+TEST_F(Promotion, AKeptClipThatDoesNotPlayIsDroppedAndDownloadedAgainOnce) {
+    const std::string clip = Served("plufo_hop.mp4");
+    Boot();
+    const platform::Path kept = KeptClip();
+    ASSERT_TRUE(platform::ReadFile(kept) == clip);
+    const struct {
+        const char* m_name;
+        /// Nothing for a directory in the file's place.
+        std::optional<std::string> m_bytes;
+    } rows[] = {{"cut to 0 bytes", ""},
+                {"cut to 1 byte", clip.substr(0, 1)},
+                {"cut to 10 bytes", clip.substr(0, 10)},
+                {"cut in half", clip.substr(0, clip.size() / 2)},
+                {"overwritten with other bytes", std::string(clip.size(), '\x5a')},
+                {"replaced by a picture", Served("plufo_hop.png")},
+                {"replaced by a directory", std::nullopt}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        Quit();
+        if (row.m_bytes) {
+            std::ofstream(kept, std::ios::binary | std::ios::trunc) << *row.m_bytes;
+        } else {
+            std::filesystem::remove(kept);
+            std::filesystem::create_directories(kept / "inside");
+        }
+        const int downloads = m_backend.Count(CLIP);
+        const size_t logged = Logged("does not play");
+        Boot();
+        Boot();
+        EXPECT_TRUE(platform::ReadFile(kept) == clip) << "the kept clip is the served one";
+        EXPECT_EQ(m_backend.Count(CLIP), downloads + 1) << "one download heals it, and only one";
+        EXPECT_EQ(Logged("does not play"), logged + 1);
+    }
+}
+
+TEST_F(Promotion, ABadClipAnswerCostsOneDownloadAStartUntilTheServerServesTheClip) {
+    const std::string clip = Served("plufo_hop.mp4");
+    const struct {
+        const char* m_name;
+        devserver::Reply m_reply;
+        bool m_kept;
+    } rows[] = {{"an empty body", {200, "", "video/mp4"}, false},
+                {"a page of HTML", {200, "<html><body>Try again later</body></html>", "text/html"}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        if (m_game) Quit();
+        std::filesystem::remove_all(m_directory.Path() / "data");
+        m_backend.Force(CLIP, row.m_reply, 2);
+        const int before = m_backend.Count(CLIP);
+        std::vector<int> downloads;
+        for (int start = 0; start < 4; ++start) {
+            Boot();
+            // As every later answer of the promotions does.
+            for (int asked = 0; asked < 3; ++asked) {
+                Location("Interstitial")->Init();
+                ASSERT_TRUE(m_game->RunUntil([] { return !platform::Get().IsBusy(); }, 5));
+            }
+            downloads.push_back(m_backend.Count(CLIP) - before);
+            if (start == 0) {
+                EXPECT_EQ(std::filesystem::exists(KeptClip()), row.m_kept);
+            }
+        }
+        EXPECT_THAT(downloads, ElementsAre(1, 2, 3, 3));
+        EXPECT_TRUE(platform::ReadFile(KeptClip()) == clip) << "the kept clip is the served one";
+    }
 }
 
 TEST_F(Promotion, ADamagedClipEndsCleanlyWhereverTheDamageIs) {

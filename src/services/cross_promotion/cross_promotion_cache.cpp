@@ -7,6 +7,7 @@
 #include "core/utils/time_utils.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/video/video_decoder.h"
 
 namespace VXCrossPromotion {
 namespace {
@@ -65,23 +66,42 @@ void CrossPromotionCache::WriteList() const {
 std::optional<platform::Path> CrossPromotionCache::Find(const std::string& url, bool updateTimeStamp) {
     const auto record = std::ranges::find(m_knowUrls, url, &CPCacheData::URL);
     if (record == m_knowUrls.end()) return {};
-    if (!platform::FileExists(record->File())) {
-        std::erase_if(m_knowUrls, [&](const CPCacheData& other) { return other.URL == url; });
-        WriteList();
+    const platform::Path file = record->File();
+    if (!platform::FileExists(file)) {
+        Forget(url);
+        return {};
+    }
+    if (m_trusted.insert(url).second && !platform::VideoDecoder::Open(file)) {
+        platform::LogWarning("the cached video of {} does not play; it is dropped and downloaded again", url);
+        // Whatever stands at the video's name, a directory too, would keep the next download out.
+        std::error_code ignored;
+        std::filesystem::remove_all(file, ignored);
+        Forget(url);
         return {};
     }
     if (updateTimeStamp) {
         record->timeStamp = GetEpochTimeSeconds();
         WriteList();
     }
-    return record->File();
+    return file;
+}
+
+void CrossPromotionCache::Forget(const std::string& url) {
+    std::erase_if(m_knowUrls, [&](const CPCacheData& record) { return record.URL == url; });
+    WriteList();
 }
 
 void CrossPromotionCache::CacheVideo(const std::string& url) {
-    if (url.empty() || Find(url, true) || !m_downloadingVideos.insert(url).second) return;
+    if (url.empty() || Find(url, true) || !m_downloads.insert(url).second) return;
     const auto done = [this, url](const platform::HttpResponse& response) {
-        m_downloadingVideos.erase(url);
-        if (response.m_error.empty()) Store(url, response.m_body);
+        if (!response.m_error.empty()) {
+            // A failed download may be tried again in this run.
+            m_downloads.erase(url);
+        } else if (response.m_body.empty()) {
+            platform::LogWarning("the video {} came back empty; it is not kept", url);
+        } else {
+            Store(url, response.m_body);
+        }
     };
     platform::Get().m_http.Send({.m_url = url}, engine::WhileAlive(*this, done));
 }
@@ -89,6 +109,8 @@ void CrossPromotionCache::CacheVideo(const std::string& url) {
 void CrossPromotionCache::Store(const std::string& url, std::string_view bytes) {
     CPCacheData record{url, GetEpochTimeSeconds(), FormatOf(url)};
     if (!platform::ReplaceFile(record.File(), bytes)) return;
+    // The views try it as they play it; a later run tries it before then.
+    m_trusted.insert(url);
     m_knowUrls.push_back(std::move(record));
     WriteList();
 }

@@ -16,7 +16,7 @@ public:
 
     /// Loads the list; a damaged one reads as empty.
     void Init();
-    /// Starts the download, unless the video is cached or on its way.
+    /// Starts the download, unless the video is cached, on its way, or already downloaded in this run.
     void CacheVideo(const std::string& url);
     std::optional<platform::Path> GetCachedVideo(const std::string& url) { return Find(url, false); }
 
@@ -31,13 +31,19 @@ private:
         std::string format;
     };
 
-    /// Forgets the address when its file has gone.
+    /// Forgets the address when its file has gone, or when the player cannot open the file it kept from an earlier
+    /// run; that is tried once a run, the first time the address is looked for.
     std::optional<platform::Path> Find(const std::string& url, bool updateTimeStamp);
+    void Forget(const std::string& url);
     void Store(const std::string& url, std::string_view bytes);
     void WriteList() const;
 
     std::vector<CPCacheData> m_knowUrls;
-    std::set<std::string> m_downloadingVideos;
+    /// Being downloaded, or answered in this run: a server that keeps sending what cannot be played costs one
+    /// download a run.
+    std::set<std::string> m_downloads;
+    /// Whose kept file has been tried, or written, in this run.
+    std::set<std::string> m_trusted;
 };
 
 } // namespace VXCrossPromotion
