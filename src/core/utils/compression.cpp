@@ -78,9 +78,9 @@ int GZipStream::Deflate(int flush) {
 std::optional<std::string> GUnzip(std::string_view packed, size_t maxBytes, size_t expectedBytes) {
     z_stream stream{};
     inflateInit2(&stream, GZIP_WINDOW_BITS);
-    auto bytes = Pump(stream, inflate, Z_NO_FLUSH, packed, maxBytes, expectedBytes);
-    inflateEnd(&stream);
-    return bytes;
+    // Ends the stream also when there is no memory for what it unpacks to.
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
+    return Pump(stream, inflate, Z_NO_FLUSH, packed, maxBytes, expectedBytes);
 }
 
 std::string CompressStringGZip(std::string_view inputString) {

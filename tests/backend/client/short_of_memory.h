@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+/// Memory that runs short on purpose, in this test program only: on the thread that makes one of these, for as long
+/// as it lives.
+namespace short_of_memory {
+
+/// A single request to operator new of more than `bytes` throws std::bad_alloc, as an address space too small for it
+/// would.
+class Limit {
+public:
+    explicit Limit(size_t bytes);
+    Limit(const Limit&) = delete;
+    Limit& operator=(const Limit&) = delete;
+    ~Limit();
+
+    /// The largest single request since the limit was set, refused or not.
+    size_t Largest() const;
+};
+
+} // namespace short_of_memory
