@@ -133,7 +133,13 @@ bool CacheStorage::WriteOutSerializeCache(bool threaded) {
         return cache_files::Failed("a value is nested too deeply to be written");
     }
     if (!framer.Fits()) return cache_files::Failed("the cache is too large");
-    const auto write = [dataPath = platform::Get().m_directory.Files(), framed = framer.Finish()] {
+    std::string framed;
+    try {
+        framed = framer.Finish();
+    } catch (const std::bad_alloc&) {
+        return cache_files::Failed("there is no memory to pack the cache");
+    }
+    const auto write = [dataPath = platform::Get().m_directory.Files(), framed = std::move(framed)] {
         return cache_files::ProcessFileCacheWrite(dataPath, framed);
     };
     if (!threaded) return write();

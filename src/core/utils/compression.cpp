@@ -55,7 +55,9 @@ GZipStream::~GZipStream() {
 void GZipStream::Add(std::string_view bytes) {
     m_stream->next_in = reinterpret_cast<const Bytef*>(bytes.data());
     m_stream->avail_in = static_cast<uInt>(bytes.size());
-    while (m_stream->avail_in > 0) Deflate(Z_NO_FLUSH);
+    // A stream that zlib could not start, or that has failed, takes nothing more, and `Finish` reports it.
+    while (m_stream->avail_in > 0 && Deflate(Z_NO_FLUSH) == Z_OK) {
+    }
 }
 
 std::string GZipStream::Finish() {

@@ -19,4 +19,14 @@ public:
     size_t Largest() const;
 };
 
+/// zlib finds no memory when it starts a packing stream, and fails as it then does. A caller that goes on packing
+/// into such a stream as if it had started gets an exception after a while, where it would never return.
+class NoMemoryForZlib {
+public:
+    NoMemoryForZlib();
+    NoMemoryForZlib(const NoMemoryForZlib&) = delete;
+    NoMemoryForZlib& operator=(const NoMemoryForZlib&) = delete;
+    ~NoMemoryForZlib();
+};
+
 } // namespace short_of_memory
