@@ -1,6 +1,7 @@
 #include "backend/cache/cache_storage.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "backend/cache/cache_diffs.h"
@@ -33,8 +34,15 @@ LocalRead ReadFirst(const std::vector<std::string>& names) {
     LocalRead read;
     for (const std::string& name : names) {
         if (!platform::FileExists(cache_files::PathOf(name))) continue;
-        const auto payload = cache_files::ReadPayload(name);
-        if (payload) read.m_record = CacheSerializer::Decode(*payload);
+        std::optional<std::string> payload;
+        try {
+            payload = cache_files::ReadPayload(name);
+            if (payload) read.m_record = CacheSerializer::Decode(*payload);
+        } catch (const std::bad_alloc&) {
+            // A file that there is no memory to read is broken for this start; it is kept, since memory may be
+            // short only for now.
+            payload.reset();
+        }
         if (read.m_record) break;
         read.m_sawUndecodable |= payload.has_value();
         platform::LogWarning("the cache file {} is broken", name);
@@ -125,7 +133,13 @@ bool CacheStorage::WriteOutSerializeCache(bool threaded) {
         return cache_files::Failed("a value is nested too deeply to be written");
     }
     if (!framer.Fits()) return cache_files::Failed("the cache is too large");
-    const auto write = [dataPath = platform::Get().m_directory.Files(), framed = framer.Finish()] {
+    std::string framed;
+    try {
+        framed = framer.Finish();
+    } catch (const std::bad_alloc&) {
+        return cache_files::Failed("there is no memory to pack the cache");
+    }
+    const auto write = [dataPath = platform::Get().m_directory.Files(), framed = std::move(framed)] {
         return cache_files::ProcessFileCacheWrite(dataPath, framed);
     };
     if (!threaded) return write();

@@ -156,13 +156,15 @@ struct Field<std::vector<T>> {
         const auto count = reader.ListStart();
         if (!count) return std::nullopt;
         array.clear();
-        array.reserve(*count);
+        const size_t room = reader.RoomFor<T>(*count);
+        array.reserve(room);
         for (size_t i = 0; i < *count; ++i) {
             T element{};
             const auto usable = Field<T>::ReadSaved(reader, element);
             if (!usable) return std::nullopt;
             if (*usable || !Record<T>) array.push_back(std::move(element));
         }
+        if (room < *count) array.shrink_to_fit();
         return true;
     }
 };

@@ -118,7 +118,7 @@ std::optional<size_t> Reader::TableStart() {
 std::optional<size_t> Reader::StartOf(uint8_t tag) {
     const auto taken = Take(1);
     const auto count = taken && static_cast<uint8_t>((*taken)[0]) == tag ? TakeCount() : std::nullopt;
-    // Every element takes a byte at least, so a damaged count cannot ask for much memory.
+    // Every element takes a byte at least, so a greater count is damage.
     return count && *count <= m_rest.size() ? count : std::nullopt;
 }
 
@@ -127,14 +127,21 @@ std::optional<Value> Reader::Members(std::optional<size_t> count, int depth) {
     constexpr bool KEYED = std::is_same_v<Container, Table>;
     if (!count) return std::nullopt;
     Container container;
-    if constexpr (KEYED) container.Reserve(*count);
-    if constexpr (!KEYED) container.reserve(*count);
+    const size_t room = RoomFor<std::conditional_t<KEYED, Table::Member, Value>>(*count);
+    if constexpr (KEYED) container.Reserve(room);
+    if constexpr (!KEYED) container.reserve(room);
     for (size_t i = 0; i < *count; ++i) {
         const auto key = KEYED ? Key() : std::string_view();
         auto member = key ? Next(depth + 1) : std::nullopt;
         if (!member) return std::nullopt;
         if constexpr (KEYED) container.Set(*key, std::move(*member));
         if constexpr (!KEYED) container.push_back(std::move(*member));
+    }
+    // As in the JSON reader, growth past the room gives back what it left empty.
+    if constexpr (KEYED) {
+        if (room < *count) container.ShrinkToFit();
+    } else {
+        if (room < *count) container.shrink_to_fit();
     }
     return Value(std::move(container));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ public:
     std::optional<size_t> TableStart();
     std::optional<std::string_view> Key();
     bool AtEnd() const { return m_rest.empty(); }
+    /// How many elements of type T to make room for when a start announces `count`: no more than the bytes left
+    /// could hold, so that a damaged count cannot ask for more memory than the bytes that are left. Elements past
+    /// that room grow their container as they are read.
+    template <class T>
+    size_t RoomFor(size_t count) const {
+        return std::min(count, m_rest.size() / sizeof(T));
+    }
 
 private:
     std::optional<Value> Next(int depth);

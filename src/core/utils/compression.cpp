@@ -55,7 +55,9 @@ GZipStream::~GZipStream() {
 void GZipStream::Add(std::string_view bytes) {
     m_stream->next_in = reinterpret_cast<const Bytef*>(bytes.data());
     m_stream->avail_in = static_cast<uInt>(bytes.size());
-    while (m_stream->avail_in > 0) Deflate(Z_NO_FLUSH);
+    // A stream that zlib could not start, or that has failed, takes nothing more, and `Finish` reports it.
+    while (m_stream->avail_in > 0 && Deflate(Z_NO_FLUSH) == Z_OK) {
+    }
 }
 
 std::string GZipStream::Finish() {
@@ -78,9 +80,9 @@ int GZipStream::Deflate(int flush) {
 std::optional<std::string> GUnzip(std::string_view packed, size_t maxBytes, size_t expectedBytes) {
     z_stream stream{};
     inflateInit2(&stream, GZIP_WINDOW_BITS);
-    auto bytes = Pump(stream, inflate, Z_NO_FLUSH, packed, maxBytes, expectedBytes);
-    inflateEnd(&stream);
-    return bytes;
+    // Ends the stream also when there is no memory for what it unpacks to.
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
+    return Pump(stream, inflate, Z_NO_FLUSH, packed, maxBytes, expectedBytes);
 }
 
 std::string CompressStringGZip(std::string_view inputString) {

@@ -24,7 +24,8 @@ public:
     ~GZipStream();
 
     void Add(std::string_view bytes);
-    /// The whole stream. Nothing may be added after it.
+    /// The whole stream. Nothing may be added after it. Throws `std::bad_alloc` when zlib could not pack it, which
+    /// happens only for want of memory, at its start or later.
     std::string Finish();
 
 private:

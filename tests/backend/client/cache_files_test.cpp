@@ -2,6 +2,7 @@
 
 #include "backend/cache/cache_serializer.h"
 #include "backend/client/client_test.h"
+#include "backend/client/short_of_memory.h"
 #include "backend/requests/gdpr_server.h"
 #include "core/utils/application.h"
 #include "settings/game_settings.h"
@@ -153,6 +154,21 @@ TEST_F(CacheFilesTest, AFailedWriteLeavesBothFilesAndAThreadedOneLands) {
     std::filesystem::remove(File("dat.gz1.new"));
     m_server->WriteOutCache(true);
     Pass(0);
+    Start();
+    EXPECT_EQ(CachedCoins(), 2);
+}
+
+TEST_F(CacheFilesTest, AWriteThatZlibHasNoMemoryToStartFailsAndLeavesBothFiles) {
+    StartSettled();
+    StoreBank(1);
+    StoreBank(2);
+    const std::string current = Read("dat.gz1"), backup = Read("dat.gz2");
+    {
+        const short_of_memory::NoMemoryForZlib starved;
+        StoreBank(3);
+    }
+    EXPECT_TRUE(m_log.Contains("Failed to serialize. Reason: there is no memory to pack the cache"));
+    EXPECT_TRUE(Read("dat.gz1") == current && Read("dat.gz2") == backup);
     Start();
     EXPECT_EQ(CachedCoins(), 2);
 }

@@ -2,7 +2,10 @@
 #include "backend/cache/cache_serializer.h"
 #include "backend/cache/document_from_json.h"
 #include "backend/client/client_test.h"
+#include "backend/client/short_of_memory.h"
+#include "core/json/binary.h"
 #include "game/hooks/game_server_interface.h"
+#include "game/levels/level.h"
 
 using namespace VXServer;
 using namespace testing;
@@ -26,6 +29,15 @@ struct CachePayloadTest : ClientTest {
     }
     static void Write(int number, std::string_view bytes) {
         platform::ReplaceFile(cache_files::PathOf(cache_files::RotatingName(number)), bytes);
+    }
+    static Document& Find(CacheSerializer& record, std::string_view id) {
+        return std::ranges::find(record.m_cacheObjects, id, &std::pair<std::string, Document>::first)->second;
+    }
+    /// The record with another bank, which tells it apart from the documents.
+    static CacheSerializer WithCoins(CacheSerializer record, int coins) {
+        Find(record, "b") =
+            DocumentFromJson(Table(fmt::format(R"({{"object_type": "bank", "balances": {{"coins": {}}}}})", coins)));
+        return record;
     }
 };
 
@@ -103,10 +115,7 @@ TEST_F(CachePayloadTest, AFileOfTheEarlierJsonFormStillReadsAndACutShortFileOfEi
     ASSERT_TRUE(read);
     ExpectSame(*read, Documents(), true);
 
-    CacheSerializer record = Documents();
-    std::ranges::find(record.m_cacheObjects, "b", &std::pair<std::string, Document>::first)->second =
-        DocumentFromJson(Table(R"({"object_type": "bank", "balances": {"coins": 4}})"));
-    const std::string binary = cache_files::Frame(record.Encode().value());
+    const std::string binary = cache_files::Frame(WithCoins(Documents(), 4).Encode().value());
     const auto cut = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 9); };
     const struct {
         std::string m_newer, m_older;
@@ -122,6 +131,61 @@ TEST_F(CachePayloadTest, AFileOfTheEarlierJsonFormStillReadsAndACutShortFileOfEi
         EXPECT_THAT(levels->GetOrder(), ElementsAre("level_002", "missing"));
         EXPECT_THAT(levels->GetHitFromIndex<GameRequests::Level>(0)->chunks, SizeIs(3));
         EXPECT_TRUE(levels->GetHelperObject<GameRequests::WeaponTemplate>("sword"));
+    }
+}
+
+TEST_F(CachePayloadTest, ALargePayloadWithADamagedCountOrTooLittleMemoryForItIsBrokenAndTheFileBeforeIsRead) {
+    StartGame();
+    // A catalogue whose payload is large enough that a count with bit 23 flipped is still no more than the bytes
+    // after it.
+    CacheSerializer catalogue = Documents();
+    const Document level = Find(catalogue, "level_002");
+    for (int number = 1; number <= 1'700; ++number) {
+        catalogue.m_cacheObjects.emplace_back(fmt::format("catalogue_{:04}", number), level);
+    }
+    const std::string payload = catalogue.Encode().value();
+    // The count of the first list or table under `key`, with bit 23 flipped. Room for that many elements of
+    // `elementBytes` would take far more than the payload, though the count is no more than the bytes left.
+    const auto flip = [&]<class Container>(std::string_view key, Container, size_t elementBytes) {
+        std::string start;
+        json::binary::AppendKey(start, key);
+        start += static_cast<char>(json::binary::TagOf<Container>());
+        const size_t at = payload.find(start) + start.size();
+        std::string damaged = payload;
+        damaged[at + 2] = static_cast<char>(damaged[at + 2] ^ 0x80);
+        size_t count = 0;
+        for (size_t i = 0; i < 4; ++i) count |= size_t{static_cast<uint8_t>(damaged[at + i])} << (8 * i);
+        EXPECT_GE(count, size_t{1} << 23);
+        EXPECT_LE(count, payload.size() - at - 4) << key;
+        EXPECT_GT(count * elementBytes, 50 * payload.size()) << key;
+        return damaged;
+    };
+    // What the payload itself takes as text, with its closing null.
+    const size_t whole = payload.size() + 1;
+    const struct {
+        const char* m_what;
+        std::string m_payload;
+        size_t m_memory;
+    } cases[] = {
+        {"the enemies of a stage", flip("units", json::List(), sizeof(GameRequests::Unit)), whole},
+        {"the members of the settings answer", flip("answer", json::Table(), sizeof(json::Table::Member)), whole},
+        {"an undamaged payload with less memory than it takes", payload, whole / 2},
+    };
+    Write(2, cache_files::Frame(WithCoins(Documents(), 4).Encode().value()));
+    for (const auto& [what, damaged, memory] : cases) {
+        SCOPED_TRACE(what);
+        Write(1, cache_files::Frame(damaged));
+        const size_t logged = m_log.Text().size();
+        std::optional<short_of_memory::Limit> limit;
+        Start([&] {
+            GameServerInterface().RegisterServerObjects();
+            limit.emplace(memory);
+        });
+        const size_t largest = limit->Largest();
+        limit.reset();
+        EXPECT_LE(largest, whole) << "no allocation is larger than the payload";
+        EXPECT_THAT(m_log.Text().substr(logged), HasSubstr("the cache file pelta_cache.dat.gz1 is broken"));
+        EXPECT_EQ(CachedCoins(), 4);
     }
 }
 
