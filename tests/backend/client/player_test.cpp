@@ -38,9 +38,13 @@ TEST_F(PlayerTest, ADamagedOrMissingProtectedStoreStillSignsAsThePlayerFromItsLa
         const char* m_damage;
         /// As an earlier build left it: the copy of the store from before the player was registered.
         bool m_copyFromBeforeRegistration;
-    } cases[] = {{"cut short", false}, {"removed", false}, {"cut short", true}, {"removed", true}};
-    for (const auto& [damage, copyFromBeforeRegistration] : cases) {
-        SCOPED_TRACE(fmt::format("{}, {}", damage, copyFromBeforeRegistration ? "old copy" : "copy of this build"));
+        /// Right after the registering run, with no undamaged start between to bring the copy up to the store.
+        bool m_damagedAtOnce;
+    } cases[] = {{"cut short", false, false}, {"removed", false, false},  {"cut short", true, false},
+                 {"removed", true, false},    {"cut short", false, true}, {"removed", false, true}};
+    for (const auto& [damage, copyFromBeforeRegistration, damagedAtOnce] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}{}", damage, copyFromBeforeRegistration ? "old copy" : "copy of this build",
+                                 damagedAtOnce ? ", at once" : ""));
         std::filesystem::remove_all(m_platform->m_directory.Root());
         Start();
         const std::string unregistered = platform::ReadFile(credentials).value();
@@ -48,7 +52,7 @@ TEST_F(PlayerTest, ADamagedOrMissingProtectedStoreStillSignsAsThePlayerFromItsLa
         const AuthDetails registered = m_server->GetAuthPlayer();
         ASSERT_TRUE(registered.HasPlayer() && !registered.m_authCreationKey.empty());
         if (copyFromBeforeRegistration) platform::ReplaceFile(copy, unregistered);
-        StartSettled();
+        if (!damagedAtOnce) StartSettled();
 
         const std::string whole = platform::ReadFile(credentials).value();
         if (damage == std::string_view("removed")) {
