@@ -43,6 +43,12 @@ std::string Dump(const nlohmann::json& json, int indent = -1) {
     return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+template <class Map>
+std::optional<typename Map::mapped_type> Lookup(const Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
 } // namespace
 
 Preferences::Preferences(Path file, FileAccess access, KeptCopy kept)
@@ -50,7 +56,7 @@ Preferences::Preferences(Path file, FileAccess access, KeptCopy kept)
     // A copy can fall behind through a kill between the two writes, or be left behind by a build that kept the
     // previous file.
     if (Load(m_file)) {
-        CatchUpCopy();
+        CatchUpCopy(m_values);
         return;
     }
     const bool found = FileExists(m_file);
@@ -134,32 +140,59 @@ void Preferences::DeleteAll() {
     m_values.clear();
 }
 
-std::string Preferences::Text() const {
+std::string Preferences::Text(const Values& values) {
     auto document = nlohmann::json::object();
-    for (const auto& [key, value] : m_values) document[key] = ToJson(value);
+    for (const auto& [key, value] : values) document[key] = ToJson(value);
     return Dump(document, 1) + '\n';
 }
 
-void Preferences::CatchUpCopy() {
-    if (m_kept == KeptCopy::CURRENT && Read(LastGoodCopy(m_file)) != m_values) {
-        ReplaceFile(LastGoodCopy(m_file), Text(), m_access);
+void Preferences::CatchUpCopy(const Values& file) {
+    if (m_kept == KeptCopy::CURRENT && Read(LastGoodCopy(m_file)) != file) {
+        ReplaceFile(LastGoodCopy(m_file), Text(file), m_access);
     }
 }
 
+void Preferences::WaitFor(Preferences& other, const std::vector<std::string>& keys) {
+    m_waitedOn = &other;
+    m_waiting.clear();
+    for (const std::string& key : keys) m_waiting[key] = Lookup(m_values, key);
+}
+
+Preferences::Values Preferences::HeldBack() const {
+    Values values = m_values;
+    for (const auto& [key, inFile] : m_waiting) {
+        if (inFile) {
+            values[key] = *inFile;
+        } else {
+            values.erase(key);
+        }
+    }
+    return values;
+}
+
 bool Preferences::Flush() {
+    // A write that the other store failed is tried again at every flush here, until it lands.
+    const bool holding = m_waitedOn && !m_waitedOn->Flush();
     if (!m_changed) return true;
-    const std::string text = Text();
+    const Values held = holding ? HeldBack() : Values();
+    const Values& values = holding ? held : m_values;
+    const std::string text = Text(values);
 
     // The file being replaced lives on as the last good copy; a second name for it costs no write.
     if (const Path copy = LastGoodCopy(m_file); m_kept == KeptCopy::PREVIOUS && !m_fileDamaged && FileExists(m_file)) {
         RemoveFile(copy);
         if (!LinkFile(m_file, copy)) ReplaceFile(copy, text, m_access);
     }
-    m_changed = !ReplaceFile(m_file, text, m_access);
-    m_fileDamaged &= m_changed;
-    // Only once the file holds the values: until then the copy is what a start would need.
-    if (!m_changed) CatchUpCopy();
-    return !m_changed;
+    const bool written = ReplaceFile(m_file, text, m_access);
+    m_fileDamaged &= !written;
+    if (written) {
+        for (auto& [key, inFile] : m_waiting) inFile = Lookup(values, key);
+        // Only once the file holds the values: until then the copy is what a start would need.
+        CatchUpCopy(values);
+    }
+    // What was held back is still to be written.
+    m_changed = !written || (holding && values != m_values);
+    return written;
 }
 
 std::optional<std::string> Preferences::FindAsJson(const std::string& key) const {

@@ -51,6 +51,11 @@ public:
 
     /// Writes the file when anything has changed. False when that failed.
     bool Flush();
+    /// Has these keys reach the file only once `other` holds all of its changes, for values that are of no use
+    /// without what `other` keeps. Each flush first flushes `other`, and so tries again a write of it that failed;
+    /// while `other` still has changes that are not on disk, the file keeps these keys as it last held them (a
+    /// missing one stays missing), and a later flush writes them. `other` must outlive this store.
+    void WaitFor(Preferences& other, const std::vector<std::string>& keys);
 
     /// The text under the key in the last good copy.
     std::optional<std::string> FindInLastGoodCopy(const std::string& key) const;
@@ -74,9 +79,11 @@ private:
     }
     void Set(const std::string& key, Value value);
     bool Load(const Path& file);
-    std::string Text() const;
+    static std::string Text(const Values& values);
+    /// The values, with the keys that wait as the file holds them.
+    Values HeldBack() const;
     /// Brings a copy that is to match the file up to it, when it does not.
-    void CatchUpCopy();
+    void CatchUpCopy(const Values& file);
     /// Nothing when the file is missing or unreadable.
     static std::optional<Values> Read(const Path& file);
 
@@ -86,6 +93,9 @@ private:
     Values m_values;
     bool m_changed = false;
     bool m_fileDamaged = false;
+    Preferences* m_waitedOn = nullptr;
+    /// Each key that waits, and its value as this store last read or wrote it; nothing when the file lacks it.
+    std::map<std::string, std::optional<Value>> m_waiting;
 };
 
 } // namespace platform

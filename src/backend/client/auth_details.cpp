@@ -8,6 +8,7 @@
 namespace VXServer {
 namespace {
 
+constexpr auto PLAYER_ID_KEY = "authPlayerId";
 constexpr auto RESOURCE_VARIANT_KEY = "authResourceVariant";
 constexpr auto FREEZE_KEY = "freezeRequests";
 constexpr float INSTALL_SEED_RANGE = 100'000'000;
@@ -23,21 +24,24 @@ struct StoredText {
 constexpr StoredText STORED_TEXTS[] = {
     {"authCreationKey", &AuthDetails::m_authCreationKey, true},
     {"socialAccessToken", &AuthDetails::m_socialAccessToken, true},
-    {"authPlayerId", &AuthDetails::m_authPlayerId},
+    {PLAYER_ID_KEY, &AuthDetails::m_authPlayerId},
     {"authInstallId", &AuthDetails::m_authInstallId},
     {"authGameEditionId", &AuthDetails::m_authGameEditionId},
     {"authGameEditionVersion", &AuthDetails::m_authGameEditionVersion},
 };
 
-/// The secrets go first, so that a kill cannot leave a player id without its key.
+/// The secrets go first: a preferences flush writes the protected store before itself.
 void Flush() {
-    platform::Get().m_credentials.Flush();
     platform::Prefs().Flush();
 }
 
 } // namespace
 
 void AuthDetails::LoadFromPreferences() {
+    // A player id on disk without its key would sign nothing, and this install would never register again. So the id
+    // reaches the preferences only once the protected store holds the key, and each preferences flush tries again a
+    // write of that store that failed. A key without its id costs at most one more registration.
+    platform::Prefs().WaitFor(platform::Get().m_credentials, {PLAYER_ID_KEY});
     for (const StoredText& text : STORED_TEXTS) this->*text.m_field = text.Store().GetString(text.m_key);
     m_authResourceVariant = platform::Prefs().GetString(RESOURCE_VARIANT_KEY);
     m_freezeRequests = platform::Prefs().GetInt(FREEZE_KEY) == 1;

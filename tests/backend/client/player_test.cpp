@@ -38,9 +38,13 @@ TEST_F(PlayerTest, ADamagedOrMissingProtectedStoreStillSignsAsThePlayerFromItsLa
         const char* m_damage;
         /// As an earlier build left it: the copy of the store from before the player was registered.
         bool m_copyFromBeforeRegistration;
-    } cases[] = {{"cut short", false}, {"removed", false}, {"cut short", true}, {"removed", true}};
-    for (const auto& [damage, copyFromBeforeRegistration] : cases) {
-        SCOPED_TRACE(fmt::format("{}, {}", damage, copyFromBeforeRegistration ? "old copy" : "copy of this build"));
+        /// Right after the registering run, with no undamaged start between to bring the copy up to the store.
+        bool m_damagedAtOnce;
+    } cases[] = {{"cut short", false, false}, {"removed", false, false},  {"cut short", true, false},
+                 {"removed", true, false},    {"cut short", false, true}, {"removed", false, true}};
+    for (const auto& [damage, copyFromBeforeRegistration, damagedAtOnce] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}{}", damage, copyFromBeforeRegistration ? "old copy" : "copy of this build",
+                                 damagedAtOnce ? ", at once" : ""));
         std::filesystem::remove_all(m_platform->m_directory.Root());
         Start();
         const std::string unregistered = platform::ReadFile(credentials).value();
@@ -48,7 +52,7 @@ TEST_F(PlayerTest, ADamagedOrMissingProtectedStoreStillSignsAsThePlayerFromItsLa
         const AuthDetails registered = m_server->GetAuthPlayer();
         ASSERT_TRUE(registered.HasPlayer() && !registered.m_authCreationKey.empty());
         if (copyFromBeforeRegistration) platform::ReplaceFile(copy, unregistered);
-        StartSettled();
+        if (!damagedAtOnce) StartSettled();
 
         const std::string whole = platform::ReadFile(credentials).value();
         if (damage == std::string_view("removed")) {
@@ -69,6 +73,70 @@ TEST_F(PlayerTest, ADamagedOrMissingProtectedStoreStillSignsAsThePlayerFromItsLa
             EXPECT_EQ(request->m_status, 200) << request->m_call.m_path;
             EXPECT_TRUE(request->m_payload.contains("request_data_hash")) << request->m_call.m_path;
             EXPECT_EQ(request->m_payload.value("auth_player_id", ""), registered.m_authPlayerId);
+        }
+    }
+}
+
+TEST_F(PlayerTest, AKeyThatTheDiskRefusesAtRegistrationIsWrittenLaterInTheRunOrTheNextStartRegistersAgain) {
+    const struct {
+        const char* m_disk;
+        /// How many changes to the protected store's files the disk refuses, from the registering run's start.
+        int m_refusals;
+        /// The disk has room again before the run's pause.
+        bool m_roomAtPause;
+    } cases[] = {{"full for the whole run", INT_MAX, false},
+                 {"refusing one write", 1, false},
+                 {"full until the pause", INT_MAX, true}};
+    int refusals = 0;
+    platform::FailFileChanges([&](const platform::Path& path) {
+        if (refusals == 0 || !path.filename().string().starts_with("credentials.json")) return false;
+        --refusals;
+        return true;
+    });
+    const struct Restore {
+        ~Restore() { platform::FailFileChanges({}); }
+    } restore;
+
+    for (const auto& [disk, refusalsAtRegistration, roomAtPause] : cases) {
+        SCOPED_TRACE(disk);
+        const bool keyLands = refusalsAtRegistration == 1 || roomAtPause;
+        std::filesystem::remove_all(m_platform->m_directory.Root());
+        StartSettled([] { platform::Get().m_http.SetOnline(false); });
+        const size_t logged = m_log.Text().size();
+        Start([&, refusalsAtRegistration = refusalsAtRegistration] { refusals = refusalsAtRegistration; });
+        Settle();
+        const AuthDetails registered = m_server->GetAuthPlayer();
+        EXPECT_TRUE(registered.HasPlayer());
+        EXPECT_THAT(m_log.Text().substr(logged), HasSubstr("credentials.json.tmp: Input/output error"));
+        if (roomAtPause) refusals = 0;
+        m_world->Quit();
+        refusals = 0;
+
+        const int before = m_backend.Count(), registrations = m_backend.Count("POST users");
+        for (int start = 0; start < 2; ++start) {
+            Start();
+            const AuthDetails loaded = m_server->GetAuthPlayer();
+            EXPECT_EQ(loaded.HasPlayer(), !loaded.m_authCreationKey.empty()) << "a player id without its key";
+            if (start == 0) {
+                EXPECT_EQ(loaded.m_authPlayerId, keyLands ? registered.m_authPlayerId : "");
+            }
+            Settle();
+            Ask(Levels());
+            Settle();
+        }
+
+        const std::string player = m_server->GetAuthPlayer().m_authPlayerId;
+        EXPECT_EQ(m_backend.Count("POST users"), registrations + (keyLands ? 0 : 1));
+        if (keyLands) {
+            EXPECT_EQ(player, registered.m_authPlayerId);
+        }
+        const auto sent = m_backend.Requests();
+        ASSERT_GT(std::ssize(sent), before + 2);
+        for (auto request = sent.begin() + before; request != sent.end(); ++request) {
+            if (request->m_call.m_method == "POST" && request->m_call.m_path == "users") continue;
+            EXPECT_EQ(request->m_status, 200) << request->m_call.m_path;
+            EXPECT_TRUE(request->m_payload.contains("request_data_hash")) << request->m_call.m_path;
+            EXPECT_EQ(request->m_payload.value("auth_player_id", ""), player) << request->m_call.m_path;
         }
     }
 }
