@@ -138,10 +138,9 @@ std::optional<Value> Reader::Members(std::optional<size_t> count, int depth) {
         if constexpr (!KEYED) container.push_back(std::move(*member));
     }
     // As in the JSON reader, growth past the room gives back what it left empty.
-    if constexpr (KEYED) {
-        if (room < *count) container.ShrinkToFit();
-    } else {
-        if (room < *count) container.shrink_to_fit();
+    if (room < *count) {
+        if constexpr (KEYED) container.ShrinkToFit();
+        if constexpr (!KEYED) container.shrink_to_fit();
     }
     return Value(std::move(container));
 }
