@@ -76,7 +76,8 @@ TEST(DecodeImage, APictureWhoseHeaderClaimsMoreThan4096PixelsASideIsRefusedBefor
     const struct {
         const char* m_name;
         std::string m_bytes;
-        /// Whether the decoder is given it: only a header that cannot be read leaves the decoder to judge.
+        /// Whether the decoder is given it: a PNG goes to it only whole, and only a JPEG header that cannot be read
+        /// leaves the decoder to judge.
         bool m_decoded;
         int m_width;
     } rows[] = {
@@ -86,7 +87,7 @@ TEST(DecodeImage, APictureWhoseHeaderClaimsMoreThan4096PixelsASideIsRefusedBefor
         {"a PNG that claims 4,096 by 4,096", PngClaiming(4096, 4096), true, 0},
         {"a PNG that claims 1 by 4,097", PngClaiming(1, 4097), false, 0},
         {"a PNG that claims 16,000 by 16,000", PngClaiming(16'000, 16'000), false, 0},
-        {"a PNG cut inside its header", PngClaiming(16'000, 16'000).substr(0, 23), true, 0},
+        {"a PNG cut inside its header", PngClaiming(16'000, 16'000).substr(0, 23), false, 0},
         {"a JPEG that claims 4,096 by 4,096", JpegClaiming(4096, 4096), true, 0},
         {"a JPEG that claims 4,097 by 1", JpegClaiming(4097, 1), false, 0},
         {"a JPEG that claims 16,000 by 16,000", jpeg, false, 0},
@@ -99,6 +100,32 @@ TEST(DecodeImage, APictureWhoseHeaderClaimsMoreThan4096PixelsASideIsRefusedBefor
         const engine::BitmapPtr bitmap = engine::DecodeImage(row.m_bytes);
         EXPECT_EQ(bitmap ? bitmap->m_width : 0, row.m_width);
         EXPECT_EQ(allocations.Count() > 0, row.m_decoded) << "the largest request was of " << allocations.Largest();
+    }
+}
+
+TEST(DecodeImage, APngWithTextBeforeItsPixelsIsDecodedWholeAndRefusedWhereverItIsCut) {
+    using namespace std::string_literals;
+    constexpr int WIDTH = 64, HEIGHT = 48;
+    std::string rows;
+    for (int y = 0; y < HEIGHT; ++y) rows += '\0' + std::string(4 * WIDTH, static_cast<char>(y * 5));
+    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf packedSize = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    packed.resize(packedSize);
+    const std::string header = BigEndian(WIDTH, 4) + BigEndian(HEIGHT, 4) + "\x08\x06\0\0\0"s;
+    // Drawing programs write their name and the like between the header and the pixels.
+    for (const auto& [type, text] :
+         {std::pair("tEXt", "Software\0Paint 1.0"s), std::pair("zTXt", "Comment\0\0x\x9c\x03\0\0\0\0\x01"s),
+          std::pair("iTXt", "Title\0\0\0en\0\0A drawing"s)}) {
+        SCOPED_TRACE(type);
+        const std::string png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk(type, text) +
+                                PngChunk("IDAT", packed) + PngChunk("IEND", "");
+        const engine::BitmapPtr whole = engine::DecodeImage(png);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->m_width, WIDTH);
+        EXPECT_EQ(whole->m_pixels.at(size_t{4} * WIDTH * 10), 50);
+        for (size_t cut = 0; cut < png.size(); ++cut) EXPECT_FALSE(engine::DecodeImage(png.substr(0, cut))) << cut;
     }
 }
 

@@ -22,10 +22,19 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t width) {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
-/// The width and height from a PNG's first chunk, which must be its header.
+/// The width and height from a PNG's header, once every chunk up to the last lies whole in the bytes: at the end of
+/// the bytes the decoder reads a cut chunk, such as a text chunk, again and again for ever. Nothing for a cut PNG.
 std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view bytes) {
     if (bytes.size() < 24 || !bytes.starts_with(PNG_SIGNATURE) || bytes.substr(12, 4) != "IHDR") return {};
-    return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    // Each chunk is its length, its type, its data and a checksum.
+    constexpr size_t FRAME = 12;
+    for (size_t at = PNG_SIGNATURE.size(); bytes.size() - at >= FRAME;) {
+        const uint32_t length = BigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - FRAME) return {};
+        if (bytes.substr(at + 4, 4) == "IEND") return std::pair(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+        at += FRAME + length;
+    }
+    return {};
 }
 
 /// The width and height from a JPEG's frame header, found by stepping over the segments before it.
@@ -64,9 +73,11 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 BitmapPtr DecodeImage(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT32_MAX) return nullptr;
-    // Refused before decoding, since the decoder would first take memory for every pixel that the header claims.
-    auto claimed = PngSize(bytes);
-    if (!claimed) claimed = JpegSize(bytes);
+    // Refused before decoding: a cut PNG, and a claim too large, since the decoder would first take memory for every
+    // pixel that the header claims. A PNG is told by its first bytes, as the decoder tells one.
+    const bool png = bytes.starts_with(PNG_SIGNATURE.substr(0, 4));
+    const auto claimed = png ? PngSize(bytes) : JpegSize(bytes);
+    if (png && !claimed) return nullptr;
     if (claimed && std::max(claimed->first, claimed->second) > uint32_t{MAX_SIDE}) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_isPNG(stream) || IMG_isJPG(stream) ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
