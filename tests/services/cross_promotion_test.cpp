@@ -4,6 +4,7 @@
 #include "core/events/ad_events.h"
 #include "core/save/service_buckets.h"
 #include "core/utils/crypto.h"
+#include "platform/video/video_encoder.h"
 #include "services/ads/ads_check_can_show.h"
 #include "services/cross_promotion/cross_promotion_display.h"
 #include "services/cross_promotion/views/cross_promotion.h"
@@ -136,6 +137,72 @@ TEST_F(Promotion, AKeptClipThatDoesNotPlayIsDroppedAndDownloadedAgainOnce) {
         EXPECT_EQ(m_backend.Count(CLIP), downloads + 1) << "one download heals it, and only one";
         EXPECT_EQ(Logged("does not play"), logged + 1);
     }
+}
+
+TEST_F(Promotion, AKeptClipThatStopsShortIsDroppedAndDownloadedAgainWhereAWholeOneIsKept) {
+    const auto encode = [](const char* container, bool indexFirst) {
+        constexpr int SIDE = 64;
+        return platform::EncodeVideo(
+            {.m_width = SIDE,
+             .m_height = SIDE,
+             .m_seconds = 4,
+             .m_picture = [](float at) { return std::vector<uint8_t>(4 * SIDE * SIDE, static_cast<uint8_t>(at * 60)); },
+             .m_sound = [](float at) { return std::sin(at * 3000) / 4; },
+             .m_container = container,
+             .m_indexFirst = indexFirst});
+    };
+    // Damaged in these ways, their first pictures still open, and the player would show half of each.
+    const struct {
+        const char* m_name;
+        std::function<std::string(const std::string&)> m_damage;
+    } damages[] = {{"whole", [](const std::string& clip) { return clip; }},
+                   {"cut in half", [](const std::string& clip) { return clip.substr(0, clip.size() / 2); }},
+                   {"with its second half zeroed", [](const std::string& clip) {
+                        return clip.substr(0, clip.size() / 2) + std::string(clip.size() - clip.size() / 2, '\0');
+                    }}};
+    for (const auto& [layout, clip] :
+         {std::pair("an MP4 with its index first", encode("mp4", true)), std::pair("a WebM", encode("webm", false))}) {
+        SCOPED_TRACE(layout);
+        if (m_game) Quit();
+        std::filesystem::remove_all(m_directory.Path() / "data");
+        m_backend.Unforce();
+        m_backend.Force(CLIP, {200, clip, "video/mp4"}, 100);
+        Boot();
+        const platform::Path kept = KeptClip();
+        ASSERT_TRUE(platform::ReadFile(kept) == clip);
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(damage.m_name);
+            Quit();
+            ASSERT_TRUE(platform::ReplaceFile(kept, damage.m_damage(clip)));
+            const int downloads = m_backend.Count(CLIP);
+            const size_t logged = Logged("does not play");
+            const bool whole = damage.m_damage(clip) == clip;
+            Boot();
+            Boot();
+            EXPECT_TRUE(platform::ReadFile(kept) == clip) << "the kept clip is the served one";
+            EXPECT_EQ(m_backend.Count(CLIP), downloads + (whole ? 0 : 1));
+            EXPECT_EQ(Logged("does not play"), logged + (whole ? 0 : 1));
+        }
+    }
+}
+
+TEST_F(Promotion, AKeptClipIsTriedAfterTheFrameThatLooksItUpAndDroppedOnceItFails) {
+    Boot();
+    const std::string url = Location("Interstitial")->GetAd().videoUrl;
+    const platform::Path kept = KeptClip();
+    const std::string clip = Served("plufo_hop.mp4");
+    ASSERT_TRUE(platform::ReplaceFile(kept, clip.substr(0, clip.size() / 2)));
+    // As in a later run, which finds the clip from this one.
+    CrossPromotionCache cache;
+    cache.Init();
+    // Trying it takes nothing from this frame, and the player would end cleanly where the clip does.
+    EXPECT_EQ(cache.GetCachedVideo(url), kept);
+    EXPECT_EQ(Logged("does not play"), 0U);
+    ASSERT_TRUE(m_game->RunUntil([] { return !platform::Get().IsBusy(); }));
+    EXPECT_EQ(Logged("does not play"), 1U);
+    EXPECT_TRUE(platform::ReadFile(kept) == clip);
+    EXPECT_EQ(cache.GetCachedVideo(url), kept);
+    EXPECT_EQ(m_backend.Count(CLIP), 2);
 }
 
 TEST_F(Promotion, ABadClipAnswerCostsOneDownloadAStartUntilTheServerServesTheClip) {

@@ -4,18 +4,26 @@
 
 namespace VXCore {
 
-WaitForThreadedTask::WaitForThreadedTask(engine::Action task) {
-    std::atomic<int>& busyWorkers = platform::Get().m_busyWorkers;
-    ++busyWorkers;
-    m_thread = std::jthread([this, &busyWorkers, task = std::move(task)] {
+WaitForThreadedTask::WaitForThreadedTask(engine::Action task)
+    : WaitForThreadedTask([task = std::move(task)](std::stop_token) { task(); }) {}
+
+WaitForThreadedTask::WaitForThreadedTask(std::function<void(std::stop_token)> task)
+    : m_busyWorkers(platform::Get().m_busyWorkers) {
+    ++m_busyWorkers;
+    m_thread = std::jthread([this, task = std::move(task)](std::stop_token stop) {
         try {
-            task();
+            task(std::move(stop));
         } catch (...) {
             m_failed = true;
         }
         m_isRunning = false;
-        --busyWorkers;
     });
+}
+
+WaitForThreadedTask::~WaitForThreadedTask() {
+    m_thread.request_stop();
+    m_thread.join();
+    --m_busyWorkers;
 }
 
 engine::Routine WaitForThreadedTask::Wait() const {

@@ -9,10 +9,16 @@
 namespace VXCore {
 
 /// Starts a task on a thread of its own: `WaitForThreadedTask task(work); co_await task.Wait();`.
-/// Destroying it waits for the thread, so declare it after whatever the task touches.
+/// Destroying it waits for the thread, so declare it after whatever the task touches. The platform counts it busy
+/// while it lives, so that what the waiting routine makes of the task's work counts too.
 class WaitForThreadedTask {
 public:
     explicit WaitForThreadedTask(engine::Action task);
+    /// For a long task, which is asked to stop when this is destroyed before it has finished.
+    explicit WaitForThreadedTask(std::function<void(std::stop_token)> task);
+    WaitForThreadedTask(const WaitForThreadedTask&) = delete;
+    WaitForThreadedTask& operator=(const WaitForThreadedTask&) = delete;
+    ~WaitForThreadedTask();
 
     bool KeepWaiting() const { return m_isRunning; }
     /// Ends in the first later frame that finds the task finished.
@@ -21,6 +27,7 @@ public:
     bool Failed() const { return !m_isRunning && m_failed; }
 
 private:
+    std::atomic<int>& m_busyWorkers;
     std::atomic<bool> m_isRunning = true;
     bool m_failed = false;
     std::jthread m_thread;

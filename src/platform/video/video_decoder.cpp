@@ -11,6 +11,9 @@ namespace {
 
 constexpr int64_t MAX_PIXELS = int64_t{4096} * 2304;
 constexpr double MAX_FRAME_RATE = 120;
+/// How far short of the end that a file declares its tracks may stop, besides two pictures: tracks end a little
+/// apart, and a file's edits can leave out a picture or two.
+constexpr double SLACK_SECONDS = 0.2;
 
 /// Decodes the first stream of one kind.
 struct Track {
@@ -37,17 +40,36 @@ struct Track {
                avcodec_open2(m_codec.get(), codec, nullptr) >= 0;
     }
 
+    /// False at the end, and where the file is damaged.
     bool NextFrame() {
         int result = 0;
         while ((result = avcodec_receive_frame(m_codec.get(), m_frame.get())) == AVERROR(EAGAIN)) {
             const bool ended = av_read_frame(m_input.get(), m_packet.get()) < 0;
-            if (ended || m_packet->stream_index == m_stream->index) {
-                result = avcodec_send_packet(m_codec.get(), ended ? nullptr : m_packet.get());
-                if (result < 0) return false;
-            }
+            if (!ended) Reached(*m_packet);
+            const bool ours = ended || m_packet->stream_index == m_stream->index;
+            const int sent = ours ? avcodec_send_packet(m_codec.get(), ended ? nullptr : m_packet.get()) : 0;
             av_packet_unref(m_packet.get());
+            if (sent < 0) {
+                result = sent;
+                break;
+            }
         }
+        m_damaged = m_damaged || (result < 0 && result != AVERROR_EOF);
         return result >= 0;
+    }
+
+    /// In seconds from the file's start.
+    double Seconds(int64_t time, const AVStream& stream) const {
+        const int64_t start = m_input->start_time == AV_NOPTS_VALUE ? 0 : m_input->start_time;
+        return static_cast<double>(time) * av_q2d(stream.time_base) - static_cast<double>(start) / AV_TIME_BASE;
+    }
+
+    void Reached(const AVPacket& packet) {
+        const int64_t time = packet.pts == AV_NOPTS_VALUE ? packet.dts : packet.pts;
+        if (time == AV_NOPTS_VALUE) return;
+        const double end = Seconds(time + packet.duration, *m_input->streams[packet.stream_index]);
+        m_readTo = std::max(m_readTo, end);
+        if (packet.stream_index == m_stream->index) m_trackReadTo = std::max(m_trackReadTo, end);
     }
 
     ffmpeg::Input m_input;
@@ -55,6 +77,11 @@ struct Track {
     ffmpeg::Codec m_codec;
     ffmpeg::Packet m_packet{av_packet_alloc()};
     ffmpeg::Frame m_frame{av_frame_alloc()};
+    /// A packet failed to decode.
+    bool m_damaged = false;
+    /// The ends, in seconds, of the packets read so far: of any track, and of this one.
+    double m_readTo = 0;
+    double m_trackReadTo = 0;
 };
 
 } // namespace
@@ -108,6 +135,26 @@ void VideoDecoder::CopyPicture(std::span<uint8_t> rgba) {
     if (!scaler || sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize) < 0) return;
     av_image_copy_to_buffer(rgba.data(), static_cast<int>(rgba.size()), to.data, to.linesize, AV_PIX_FMT_RGBA, m_width,
                             m_height, 1);
+}
+
+bool VideoDecoder::PlaysToEnd(const Path& file, std::stop_token stop) {
+    const auto decoder = Open(file);
+    if (!decoder) return false;
+    Track& track = decoder->m_state->m_track;
+    const double interval = 1 / decoder->m_frameRate;
+    // Where the last picture decoded so far stops showing.
+    double shown = 0;
+    do {
+        if (stop.stop_requested()) return true;
+        const int64_t time = track.m_frame->best_effort_timestamp;
+        shown = time == AV_NOPTS_VALUE ? shown + interval : track.Seconds(time, *track.m_stream) + interval;
+    } while (shown < MAX_SECONDS && track.NextFrame());
+    if (track.m_damaged) return false;
+    // A damaged index or cluster ends every track early, and a decoder may make nothing of damaged packets.
+    const double slack = SLACK_SECONDS + 2 * interval;
+    const double declared = std::max<double>(track.m_input->duration, 0) / AV_TIME_BASE;
+    return std::min(track.m_readTo, MAX_SECONDS) >= std::min(declared, MAX_SECONDS) - slack &&
+           shown >= std::min(track.m_trackReadTo, MAX_SECONDS) - slack;
 }
 
 std::vector<float> VideoDecoder::ReadSound(const Path& file, int sampleRate, size_t count) {

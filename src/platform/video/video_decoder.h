@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "platform/files.h"
@@ -17,6 +18,10 @@ public:
 
     /// Null, with a warning, for a file whose first picture cannot be read. The decoder stands on that picture.
     static std::unique_ptr<VideoDecoder> Open(const Path& file);
+    /// Whether the file plays to the end that it declares, up to `MAX_SECONDS`: its pictures decode, and neither they
+    /// nor its other tracks stop short. Reads the whole file, so it is for a thread of its own; once `stop` is
+    /// requested it ends early, answering true.
+    static bool PlaysToEnd(const Path& file, std::stop_token stop);
     /// The start of the first sound track in mono, filled up with silence to `count` samples.
     static std::vector<float> ReadSound(const Path& file, int sampleRate, size_t count);
 

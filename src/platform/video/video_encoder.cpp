@@ -10,6 +10,10 @@ namespace {
 constexpr int SAMPLE_RATE = 22050;
 /// Lower is sharper.
 constexpr int QUANTISER = 3;
+/// Room for an index that comes first, which is set aside before the pictures are written: twice what an index
+/// takes for each picture and each packet of sound.
+constexpr int64_t INDEX_BYTES = 4096;
+constexpr int64_t INDEX_BYTES_PER_PACKET = 32;
 
 /// One stream of the file and its encoder.
 struct Track {
@@ -83,24 +87,30 @@ void WriteSound(AVFormatContext& file, const Track& track, const VideoSource& so
 
 std::string EncodeVideo(const VideoSource& source) {
     av_log_set_level(AV_LOG_QUIET);
-    Track pictures(AV_CODEC_ID_MPEG4);
+    const bool webm = source.m_container == "webm";
+    Track pictures(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4);
     pictures.m_codec->width = source.m_width;
     pictures.m_codec->height = source.m_height;
     pictures.m_codec->pix_fmt = AV_PIX_FMT_YUV420P;
     pictures.m_codec->time_base = {1, source.m_frameRate};
-    pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
+    if (!webm) pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
 
-    Track sound(AV_CODEC_ID_AAC);
+    Track sound(webm ? AV_CODEC_ID_VORBIS : AV_CODEC_ID_AAC);
     sound.m_codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
     sound.m_codec->sample_rate = SAMPLE_RATE;
     sound.m_codec->time_base = {1, SAMPLE_RATE};
     av_channel_layout_default(&sound.m_codec->ch_layout, 1);
 
     AVFormatContext* file = nullptr;
-    if (avformat_alloc_output_context2(&file, nullptr, "mp4", nullptr) < 0) return "";
+    if (avformat_alloc_output_context2(&file, nullptr, source.m_container.c_str(), nullptr) < 0) return "";
     const std::unique_ptr<AVFormatContext, decltype(&avformat_free_context)> owner(file, avformat_free_context);
     if (!pictures.Open(*file) || !sound.Open(*file) || avio_open_dyn_buf(&file->pb) < 0) return "";
-    bool written = avformat_write_header(file, nullptr) >= 0;
+    AVDictionary* options = nullptr;
+    const int64_t packets =
+        int64_t{source.m_seconds} * (source.m_frameRate + SAMPLE_RATE / sound.m_codec->frame_size + 1);
+    if (source.m_indexFirst) av_dict_set_int(&options, "moov_size", INDEX_BYTES + INDEX_BYTES_PER_PACKET * packets, 0);
+    bool written = avformat_write_header(file, &options) >= 0;
+    av_dict_free(&options);
     if (written) {
         WritePictures(*file, pictures, source);
         WriteSound(*file, sound, source);

@@ -17,9 +17,13 @@ struct VideoSource {
     std::function<std::vector<uint8_t>(float)> m_picture;
     /// The sound's sample, from -1 to 1, at that many seconds.
     std::function<float(float)> m_sound;
+    /// "mp4", or "webm" for VP8 pictures and Vorbis sound.
+    std::string m_container = "mp4";
+    /// The MP4's index comes before its pictures and sound, as web tools write one, rather than after them.
+    bool m_indexFirst = false;
 };
 
-/// The bytes of an MP4 file; empty when it cannot be made.
+/// The bytes of the video file; empty when it cannot be made.
 std::string EncodeVideo(const VideoSource& source);
 
 } // namespace platform

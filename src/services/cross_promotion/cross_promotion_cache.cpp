@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/behaviour/routine_runner.h"
 #include "core/json/json.h"
 #include "core/utils/crypto.h"
 #include "core/utils/time_utils.h"
+#include "core/utils/wait_for_threaded_task.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/video/video_decoder.h"
@@ -71,19 +73,29 @@ std::optional<platform::Path> CrossPromotionCache::Find(const std::string& url, 
         Forget(url);
         return {};
     }
-    if (m_trusted.insert(url).second && !platform::VideoDecoder::Open(file)) {
-        platform::LogWarning("the cached video of {} does not play; it is dropped and downloaded again", url);
-        // Whatever stands at the video's name, a directory too, would keep the next download out.
-        std::error_code ignored;
-        std::filesystem::remove_all(file, ignored);
-        Forget(url);
-        return {};
-    }
+    VXCore::RoutineRunner* runner = VXCore::RoutineRunner::Instance();
+    if (runner && m_trusted.insert(url).second) runner->Run(Check(url, file));
     if (updateTimeStamp) {
         record->timeStamp = GetEpochTimeSeconds();
         WriteList();
     }
     return file;
+}
+
+engine::Routine CrossPromotionCache::Check(std::string url, platform::Path file) {
+    const engine::Ref<CrossPromotionCache> self(*this);
+    bool plays = true;
+    const VXCore::WaitForThreadedTask task(
+        [&](std::stop_token stop) { plays = platform::VideoDecoder::PlaysToEnd(file, std::move(stop)); });
+    co_await task.Wait();
+    // A download in this run has replaced the file that was checked, or is about to.
+    if (plays || !self || m_downloads.contains(url)) co_return;
+    platform::LogWarning("the cached video of {} does not play; it is dropped and downloaded again", url);
+    // Whatever stands at the video's name, a directory too, would keep the next download out.
+    std::error_code ignored;
+    std::filesystem::remove_all(file, ignored);
+    Forget(url);
+    CacheVideo(url);
 }
 
 void CrossPromotionCache::Forget(const std::string& url) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/event.h"
+#include "engine/scene/routine.h"
 #include "platform/files.h"
 
 namespace VXCrossPromotion {
@@ -31,9 +32,12 @@ private:
         std::string format;
     };
 
-    /// Forgets the address when its file has gone, or when the player cannot open the file it kept from an earlier
-    /// run; that is tried once a run, the first time the address is looked for.
+    /// Forgets the address when its file has gone. The first time in a run that a file kept from an earlier run is
+    /// looked for, it is played through on a thread of its own; it is answered meanwhile, since the player ends
+    /// cleanly where a file is damaged.
     std::optional<platform::Path> Find(const std::string& url, bool updateTimeStamp);
+    /// Drops the kept file, and downloads it again, when it does not play to its end.
+    engine::Routine Check(std::string url, platform::Path file);
     void Forget(const std::string& url);
     void Store(const std::string& url, std::string_view bytes);
     void WriteList() const;
