@@ -60,6 +60,8 @@ void Exchange::Begin(CURLM* multi, const std::string& caFile) {
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+    // An answer that declares a longer body fails before its body is read; `Receive` stops one that does not.
+    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.m_maxAnswerBytes));
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Exchange::Receive);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
@@ -81,10 +83,14 @@ void Exchange::Begin(CURLM* multi, const std::string& caFile) {
 }
 
 void Exchange::End(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return Fail("The answer is too long");
-    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
+        Fail("The answer is too long");
+        m_response.m_tooLong = status < 400;
+        return;
+    }
+    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
     m_response.m_status = static_cast<int>(status);
     if (status >= 400) m_response.m_error = fmt::format("HTTP status {}", status);
     m_ended = true;

@@ -29,6 +29,9 @@ struct HttpResponse {
     /// Empty unless the exchange failed or its status is 400 or more.
     std::string m_error;
     std::string m_body;
+    /// The body was longer than `m_maxAnswerBytes`, as it would be if asked again. Not set when the status was 400 or
+    /// more, which is tried again like any error status.
+    bool m_tooLong = false;
 };
 
 /// Asynchronous HTTP and HTTPS with certificate checks. No call waits for the network.

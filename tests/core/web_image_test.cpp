@@ -12,14 +12,35 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using VXCore::WebImage;
 
-/// Serves a picture 3 pixels wide under every name but "missing", "stalled" and those of `m_refused`.
+constexpr auto TOO_LONG = "The answer is too long";
+
+/// Serves 70 MB, more than the client takes, with their length up front or not.
+void ServeTooLong(httplib::Response& response, bool sized) {
+    constexpr size_t SIZE = size_t{70} << 20;
+    static const std::string block(size_t{1} << 20, '\0');
+    const auto write = [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= SIZE) sink.done();
+        return offset >= SIZE || sink.write(block.data(), std::min(block.size(), SIZE - offset));
+    };
+    if (sized) {
+        response.set_content_provider(
+            SIZE, "image/png", [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
+    } else {
+        response.set_chunked_content_provider("image/png", write);
+    }
+}
+
+/// Serves a picture 3 pixels wide under every name but "missing", "stalled", those of `m_refused` and those that end
+/// in "long". A "missing" name is answered with status 404.
 class WebImageTest : public EngineTest {
 protected:
     WebImageTest() {
         m_server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
             ++m_downloads;
             if (request.path == "/stalled") m_ending.wait(false);
-            if (request.path == "/missing") response.status = 404;
+            if (request.path.starts_with("/missing")) response.status = 404;
+            if (request.path.ends_with("long"))
+                return ServeTooLong(response, request.path.find("unsized") == std::string::npos);
             const auto refused = m_refused.find(request.path.substr(1));
             response.set_content(refused == m_refused.end() ? m_png : refused->second, "image/png");
         });
@@ -124,7 +145,12 @@ TEST_F(WebImageTest, ARefusedPictureIsDownloadedOnceARunWhereAFailedDownloadIsTr
         const char* m_name;
         const char* m_heard;
         int m_downloadsARun;
-    } rows[] = {{"missing", "HTTP status 404", 3}, {"garbage", "not an image", 1}, {"wide.png", "not an image", 1}};
+    } rows[] = {
+        {"missing", "HTTP status 404", 3},     {"garbage", "not an image", 1},
+        {"wide.png", "not an image", 1},       {"long", TOO_LONG, 1},
+        {"unsized-long", TOO_LONG, 1},         {"missing-long", TOO_LONG, 3},
+        {"missing-unsized-long", TOO_LONG, 3},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);
         for (int run = 0; run < 2; ++run) {
@@ -132,11 +158,12 @@ TEST_F(WebImageTest, ARefusedPictureIsDownloadedOnceARunWhereAFailedDownloadIsTr
             m_downloads = 0;
             for (int i = 0; i < 3; ++i) EXPECT_THAT(LoadAfresh(row.m_name), ElementsAre(row.m_heard));
             EXPECT_EQ(m_downloads, row.m_downloadsARun);
+            if (row.m_downloadsARun > 1) continue;
+            // As when it comes from memory, the answer comes before the request returns.
+            Request(row.m_name);
+            EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre(row.m_heard));
         }
     }
-    // As when it comes from memory, the answer comes before the request returns.
-    Request("wide.png");
-    EXPECT_THAT(m_heard, ElementsAre("not an image"));
 }
 
 TEST_F(WebImageTest, ADestroyedComponentHearsNothingEvenWhenItsKeyIsUsedAgain) {

@@ -212,7 +212,8 @@ TEST_F(Promotion, ABadClipAnswerCostsOneDownloadAStartUntilTheServerServesTheCli
         devserver::Reply m_reply;
         bool m_kept;
     } rows[] = {{"an empty body", {200, "", "video/mp4"}, false},
-                {"a page of HTML", {200, "<html><body>Try again later</body></html>", "text/html"}, true}};
+                {"a page of HTML", {200, "<html><body>Try again later</body></html>", "text/html"}, true},
+                {"70 MB, more than the client takes", {200, std::string(size_t{70} << 20, 'x'), "video/mp4"}, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);
         if (m_game) Quit();

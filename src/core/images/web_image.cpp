@@ -1,5 +1,6 @@
 #include "core/images/web_image.h"
 
+#include <map>
 #include <set>
 
 #include "core/behaviour/routine_runner.h"
@@ -32,9 +33,10 @@ struct Load {
 engine::PerRun<std::map<uint64_t, std::weak_ptr<engine::Bitmap>>> s_cachedImages;
 engine::PerRun<std::map<std::string, std::weak_ptr<RequestGroup>>> s_onGoingRequests;
 engine::PerRun<int> s_ioOperationsCounter;
-/// The URL codes whose downloaded bytes were no picture that we show. They would be no better at the next showing,
-/// so they are not fetched again in this run; a failed or timed-out download is tried again.
-engine::PerRun<std::set<uint64_t>> s_refusedImages;
+/// The URL codes whose answers were no picture that we show or too long to take, with the reason that was given. They
+/// would be no better at the next showing, so they are not fetched again in this run; a failed or timed-out download
+/// is tried again.
+engine::PerRun<std::map<uint64_t, std::string>> s_refusedImages;
 
 constexpr auto NOT_AN_IMAGE = "not an image";
 
@@ -61,6 +63,11 @@ bool HasFreshFile(uint64_t code) {
 
 void Fail(const Load& load, const std::string& reason) {
     if (!load.m_group->m_cancelled && load.m_failed) load.m_failed(reason);
+}
+
+void Refuse(const Load& load, const std::string& reason) {
+    s_refusedImages->emplace(load.m_code, reason);
+    Fail(load, reason);
 }
 
 void FinaliseTexture(const Load& load, const engine::BitmapPtr& texture) {
@@ -118,12 +125,10 @@ engine::Routine GetImage(Load load) {
         }
     }
     platform::HttpResponse& response = **answer;
+    if (response.m_tooLong) co_return Refuse(load, response.m_error);
     if (!response.m_error.empty()) co_return Fail(load, response.m_error);
     const engine::BitmapPtr texture = engine::DecodeImage(response.m_body);
-    if (!texture) {
-        s_refusedImages->insert(load.m_code);
-        co_return Fail(load, NOT_AN_IMAGE);
-    }
+    if (!texture) co_return Refuse(load, NOT_AN_IMAGE);
     FinaliseTexture(load, texture);
     RoutineRunner::Instance()->Run(SaveImage(load.m_code, std::move(response.m_body)));
 }
@@ -157,8 +162,8 @@ void WebImage::Request(const std::string& url, SuccessCallback successCallback, 
         if (successCallback) successCallback({texture, true});
         return;
     }
-    if (s_refusedImages->contains(code)) {
-        if (failedCallback) failedCallback(NOT_AN_IMAGE);
+    if (const auto refused = s_refusedImages->find(code); refused != s_refusedImages->end()) {
+        if (failedCallback) failedCallback(refused->second);
         return;
     }
     RoutineRunner* runner = RoutineRunner::Instance();

@@ -106,7 +106,9 @@ void CrossPromotionCache::Forget(const std::string& url) {
 void CrossPromotionCache::CacheVideo(const std::string& url) {
     if (url.empty() || Find(url, true) || !m_downloads.insert(url).second) return;
     const auto done = [this, url](const platform::HttpResponse& response) {
-        if (!response.m_error.empty()) {
+        if (response.m_tooLong) {
+            platform::LogWarning("the video {} is too long to download; it is not asked for again in this run", url);
+        } else if (!response.m_error.empty()) {
             // A failed download may be tried again in this run.
             m_downloads.erase(url);
         } else if (response.m_body.empty()) {
