@@ -151,7 +151,7 @@ TEST_F(Promotion, AKeptClipThatStopsShortIsDroppedAndDownloadedAgainWhereAWholeO
              .m_container = container,
              .m_indexFirst = indexFirst});
     };
-    // Damaged in these ways, their first pictures still open, and the player would show half of each.
+    // Damaged in these ways, their first pictures still open, and the player shows half of each.
     const struct {
         const char* m_name;
         std::function<std::string(const std::string&)> m_damage;
@@ -177,8 +177,11 @@ TEST_F(Promotion, AKeptClipThatStopsShortIsDroppedAndDownloadedAgainWhereAWholeO
             const int downloads = m_backend.Count(CLIP);
             const size_t logged = Logged("does not play");
             const bool whole = damage.m_damage(clip) == clip;
-            Boot();
-            Boot();
+            for (int start = 0; start < 2; ++start) {
+                Boot();
+                ShowInterstitial();
+                m_game->Wait(6);
+            }
             EXPECT_TRUE(platform::ReadFile(kept) == clip) << "the kept clip is the served one";
             EXPECT_EQ(m_backend.Count(CLIP), downloads + (whole ? 0 : 1));
             EXPECT_EQ(Logged("does not play"), logged + (whole ? 0 : 1));

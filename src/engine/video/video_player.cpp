@@ -37,7 +37,13 @@ void VideoPlayer::Advance() {
     m_seconds += Time().m_unscaledDelta;
     const int due = static_cast<int>(m_seconds * m_decoder->FrameRate());
     if (due == m_frame) return;
-    while (m_playing && m_frame < due) m_playing = ++m_frame < FrameCount() && m_decoder->NextPicture();
+    while (m_playing && m_frame < due) {
+        m_playing = ++m_frame < FrameCount();
+        if (m_playing && !m_decoder->NextPicture()) {
+            m_playing = false;
+            m_broken = m_decoder->IsBroken();
+        }
+    }
     if (m_playing) return ShowPicture();
     if (m_audioSource) m_audioSource->Stop();
 }

@@ -18,6 +18,8 @@ public:
     void Play();
     /// Ends at the last frame, or where the file is damaged.
     bool IsPlaying() const { return m_playing; }
+    /// It ended where the file is damaged, before the end that the file declares.
+    bool HasBroken() const { return m_broken; }
 
     /// The current frame's picture; null until the file is prepared.
     const BitmapPtr& Texture() const { return m_texture; }
@@ -40,6 +42,7 @@ private:
     int m_frame = 0;
     bool m_failed = false;
     bool m_playing = false;
+    bool m_broken = false;
 };
 
 } // namespace engine

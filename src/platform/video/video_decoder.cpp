@@ -55,7 +55,35 @@ struct Track {
             }
         }
         m_damaged = m_damaged || (result < 0 && result != AVERROR_EOF);
+        if (result >= 0 && m_frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+            m_shownFrom = std::max(m_shownFrom, Seconds(m_frame->best_effort_timestamp, *m_stream));
+        }
         return result >= 0;
+    }
+
+    /// Reads the rest of the file without decoding it.
+    void Skim(const std::stop_token& stop) {
+        while (!stop.stop_requested() && m_readTo < VideoDecoder::MAX_SECONDS &&
+               av_read_frame(m_input.get(), m_packet.get()) >= 0) {
+            Reached(*m_packet);
+            av_packet_unref(m_packet.get());
+        }
+    }
+
+    /// Once the file has been read to its end: whether it stops short of the end that it declares, or its pictures
+    /// stop short of its picture packets because one failed to decode or the decoder made nothing of them.
+    bool StopsShort() const {
+        const double declared = std::max<double>(m_input->duration, 0) / AV_TIME_BASE;
+        const double slack = SLACK_SECONDS + 2 / FrameRate();
+        return m_damaged || m_readTo < std::min(declared, VideoDecoder::MAX_SECONDS) - slack ||
+               m_shownFrom < std::min(m_trackFrom, VideoDecoder::MAX_SECONDS) - slack;
+    }
+
+    /// In frames a second.
+    double FrameRate() const {
+        const double rate = av_q2d(m_stream->avg_frame_rate);
+        constexpr double USUAL_FRAME_RATE = 30;
+        return rate >= 1 ? std::min(rate, MAX_FRAME_RATE) : USUAL_FRAME_RATE;
     }
 
     /// In seconds from the file's start.
@@ -67,9 +95,9 @@ struct Track {
     void Reached(const AVPacket& packet) {
         const int64_t time = packet.pts == AV_NOPTS_VALUE ? packet.dts : packet.pts;
         if (time == AV_NOPTS_VALUE) return;
-        const double end = Seconds(time + packet.duration, *m_input->streams[packet.stream_index]);
-        m_readTo = std::max(m_readTo, end);
-        if (packet.stream_index == m_stream->index) m_trackReadTo = std::max(m_trackReadTo, end);
+        const AVStream& stream = *m_input->streams[packet.stream_index];
+        m_readTo = std::max(m_readTo, Seconds(time + packet.duration, stream));
+        if (&stream == m_stream) m_trackFrom = std::max(m_trackFrom, Seconds(time, stream));
     }
 
     ffmpeg::Input m_input;
@@ -79,9 +107,10 @@ struct Track {
     ffmpeg::Frame m_frame{av_frame_alloc()};
     /// A packet failed to decode.
     bool m_damaged = false;
-    /// The ends, in seconds, of the packets read so far: of any track, and of this one.
+    /// In seconds: where the packets read so far end, and where the last of this track's and the last picture start.
     double m_readTo = 0;
-    double m_trackReadTo = 0;
+    double m_trackFrom = 0;
+    double m_shownFrom = 0;
 };
 
 } // namespace
@@ -112,9 +141,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const Path& file) {
     const AVStream& stream = *track.m_stream;
     const double seconds = stream.duration > 0 ? static_cast<double>(stream.duration) * av_q2d(stream.time_base)
                                                : static_cast<double>(track.m_input->duration) / AV_TIME_BASE;
-    const double rate = av_q2d(stream.avg_frame_rate);
-    constexpr double USUAL_FRAME_RATE = 30;
-    decoder->m_frameRate = rate >= 1 ? std::min(rate, MAX_FRAME_RATE) : USUAL_FRAME_RATE;
+    decoder->m_frameRate = track.FrameRate();
     const double length = seconds > 0 ? std::min(seconds, MAX_SECONDS) : MAX_SECONDS;
     decoder->m_frameCount = static_cast<int>(std::lround(length * decoder->m_frameRate));
     return decoder;
@@ -137,24 +164,17 @@ void VideoDecoder::CopyPicture(std::span<uint8_t> rgba) {
                             m_height, 1);
 }
 
-bool VideoDecoder::PlaysToEnd(const Path& file, std::stop_token stop) {
-    const auto decoder = Open(file);
-    if (!decoder) return false;
-    Track& track = decoder->m_state->m_track;
-    const double interval = 1 / decoder->m_frameRate;
-    // Where the last picture decoded so far stops showing.
-    double shown = 0;
-    do {
-        if (stop.stop_requested()) return true;
-        const int64_t time = track.m_frame->best_effort_timestamp;
-        shown = time == AV_NOPTS_VALUE ? shown + interval : track.Seconds(time, *track.m_stream) + interval;
-    } while (shown < MAX_SECONDS && track.NextFrame());
-    if (track.m_damaged) return false;
-    // A damaged index or cluster ends every track early, and a decoder may make nothing of damaged packets.
-    const double slack = SLACK_SECONDS + 2 * interval;
-    const double declared = std::max<double>(track.m_input->duration, 0) / AV_TIME_BASE;
-    return std::min(track.m_readTo, MAX_SECONDS) >= std::min(declared, MAX_SECONDS) - slack &&
-           shown >= std::min(track.m_trackReadTo, MAX_SECONDS) - slack;
+bool VideoDecoder::IsBroken() const {
+    return m_state->m_track.StopsShort();
+}
+
+bool VideoDecoder::ReachesItsEnd(const Path& file, std::stop_token stop) {
+    Track track;
+    if (!track.Open(file, AVMEDIA_TYPE_VIDEO)) return false;
+    track.Skim(stop);
+    // Nothing was decoded, so no picture stops short of its packet.
+    track.m_shownFrom = track.m_trackFrom;
+    return stop.stop_requested() || !track.StopsShort();
 }
 
 std::vector<float> VideoDecoder::ReadSound(const Path& file, int sampleRate, size_t count) {

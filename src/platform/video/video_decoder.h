@@ -18,10 +18,10 @@ public:
 
     /// Null, with a warning, for a file whose first picture cannot be read. The decoder stands on that picture.
     static std::unique_ptr<VideoDecoder> Open(const Path& file);
-    /// Whether the file plays to the end that it declares, up to `MAX_SECONDS`: its pictures decode, and neither they
-    /// nor its other tracks stop short. Reads the whole file, so it is for a thread of its own; once `stop` is
-    /// requested it ends early, answering true.
-    static bool PlaysToEnd(const Path& file, std::stop_token stop);
+    /// Whether the file's tracks reach the end that it declares, up to `MAX_SECONDS`, with a picture track that
+    /// can be decoded. It reads the whole file but decodes nothing, so it is cheap next to playing; pictures that
+    /// are damaged show as they play (`IsBroken`). Once `stop` is requested it ends early, answering true.
+    static bool ReachesItsEnd(const Path& file, std::stop_token stop);
     /// The start of the first sound track in mono, filled up with silence to `count` samples.
     static std::vector<float> ReadSound(const Path& file, int sampleRate, size_t count);
 
@@ -35,6 +35,9 @@ public:
 
     /// False at the end, and where the file is damaged.
     bool NextPicture();
+    /// Once `NextPicture` has answered false: the pictures broke off where the file is damaged, before the end that
+    /// it declares.
+    bool IsBroken() const;
     /// Writes the current picture as `Width` by `Height` RGBA pixels.
     void CopyPicture(std::span<uint8_t> rgba);
 

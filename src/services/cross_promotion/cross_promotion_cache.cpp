@@ -84,16 +84,27 @@ std::optional<platform::Path> CrossPromotionCache::Find(const std::string& url, 
 
 engine::Routine CrossPromotionCache::Check(std::string url, platform::Path file) {
     const engine::Ref<CrossPromotionCache> self(*this);
-    bool plays = true;
+    bool whole = true;
     const VXCore::WaitForThreadedTask task(
-        [&](std::stop_token stop) { plays = platform::VideoDecoder::PlaysToEnd(file, std::move(stop)); });
+        [&](std::stop_token stop) { whole = platform::VideoDecoder::ReachesItsEnd(file, std::move(stop)); });
     co_await task.Wait();
-    // A download in this run has replaced the file that was checked, or is about to.
-    if (plays || !self || m_downloads.contains(url)) co_return;
+    if (!whole && self) Drop(url);
+}
+
+void CrossPromotionCache::DropBroken(const platform::Path& file) {
+    const auto record = std::ranges::find(m_knowUrls, file, &CPCacheData::File);
+    if (record != m_knowUrls.end()) Drop(record->URL);
+}
+
+void CrossPromotionCache::Drop(std::string url) {
+    // A download in this run has replaced the file that was found broken, or is about to; one that breaks itself is
+    // downloaded again at the next start.
+    const auto record = std::ranges::find(m_knowUrls, url, &CPCacheData::URL);
+    if (record == m_knowUrls.end() || m_downloads.contains(url)) return;
     platform::LogWarning("the cached video of {} does not play; it is dropped and downloaded again", url);
     // Whatever stands at the video's name, a directory too, would keep the next download out.
     std::error_code ignored;
-    std::filesystem::remove_all(file, ignored);
+    std::filesystem::remove_all(record->File(), ignored);
     Forget(url);
     CacheVideo(url);
 }
@@ -123,7 +134,7 @@ void CrossPromotionCache::CacheVideo(const std::string& url) {
 void CrossPromotionCache::Store(const std::string& url, std::string_view bytes) {
     CPCacheData record{url, GetEpochTimeSeconds(), FormatOf(url)};
     if (!platform::ReplaceFile(record.File(), bytes)) return;
-    // The views try it as they play it; a later run tries it before then.
+    // A later run reads it through, and drops it should it break as it plays.
     m_trusted.insert(url);
     m_knowUrls.push_back(std::move(record));
     WriteList();

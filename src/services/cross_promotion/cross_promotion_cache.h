@@ -20,6 +20,8 @@ public:
     /// Starts the download, unless the video is cached, on its way, or already downloaded in this run.
     void CacheVideo(const std::string& url);
     std::optional<platform::Path> GetCachedVideo(const std::string& url) { return Find(url, false); }
+    /// For a video kept from an earlier run that did not open, or stopped short where it is damaged, as it played.
+    void DropBroken(const platform::Path& file);
 
 private:
     struct CPCacheData {
@@ -33,11 +35,13 @@ private:
     };
 
     /// Forgets the address when its file has gone. The first time in a run that a file kept from an earlier run is
-    /// looked for, it is played through on a thread of its own; it is answered meanwhile, since the player ends
-    /// cleanly where a file is damaged.
+    /// looked for, it is read through on a thread of its own, and answered meanwhile: the player ends cleanly where
+    /// a file is damaged.
     std::optional<platform::Path> Find(const std::string& url, bool updateTimeStamp);
-    /// Drops the kept file, and downloads it again, when it does not play to its end.
+    /// Drops the kept file when its tracks stop short of the end that it declares.
     engine::Routine Check(std::string url, platform::Path file);
+    /// Removes a file kept from an earlier run, with its record, and downloads it again.
+    void Drop(std::string url);
     void Forget(const std::string& url);
     void Store(const std::string& url, std::string_view bytes);
     void WriteList() const;

@@ -52,6 +52,8 @@ public:
     int64_t GetTimer() const { return GetAd().timer; }
     const std::string& GetActionUrl() const { return GetAd().actionUrl; }
     std::optional<platform::Path> GetVideoPath() const { return m_cache.GetCachedVideo(GetAd().videoUrl); }
+    /// For a video from `GetVideoPath` that did not open, or stopped short where it is damaged, as it played.
+    void DropBrokenVideo(const platform::Path& file) const { m_cache.DropBroken(file); }
     /// The still image's address.
     std::optional<std::string> GetImage() const;
 

@@ -126,10 +126,11 @@ engine::Routine CrossPromotion::PlayVideo(platform::Path videoPath) {
         m_videoPlayer->m_audioSource = m_audioSource = Owner().Add<engine::AudioSource>();
         m_audioSource->m_mute = m_muted;
     }
-    m_videoPlayer->Prepare(std::move(videoPath));
+    m_videoPlayer->Prepare(videoPath);
     for (float waited = 0; !m_videoPlayer->IsPrepared();) {
         waited += engine::Time().m_delta;
         if (m_videoPlayer->HasFailed() || waited > MaxWait()) {
+            if (m_videoPlayer->HasFailed() && m_adLocation) m_adLocation->DropBrokenVideo(videoPath);
             ReleaseVideo();
             Run(PlayStillImage());
             co_return;
@@ -145,6 +146,7 @@ engine::Routine CrossPromotion::PlayVideo(platform::Path videoPath) {
         if (m_continuedPlay) Fade();
         co_await engine::NextFrame();
     }
+    if (m_videoPlayer->HasBroken() && m_adLocation) m_adLocation->DropBrokenVideo(videoPath);
     ReleaseVideo();
     Finish();
 }
