@@ -1,6 +1,7 @@
 #include "core/images/web_image.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include "core/behaviour/base_behaviour.h"
 #include "engine/render/bitmap.h"
@@ -28,6 +29,21 @@ void ServeTooLong(httplib::Response& response, bool sized) {
     } else {
         response.set_chunked_content_provider("image/png", write);
     }
+}
+
+/// A PNG that a drawing program wrote, with its name in a text chunk before the pixels, cut inside that chunk.
+std::string CutInsideText(const std::string& png) {
+    using namespace std::string_literals;
+    const std::string typed = "tEXtSoftware\0Paint 1.0"s;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    // The signature and the header chunk come first.
+    constexpr size_t HEADER_END = 33;
+    const std::string text = bigEndian(static_cast<uint32_t>(typed.size() - 4)) + typed + bigEndian(crc);
+    return png.substr(0, HEADER_END) + text.substr(0, text.size() / 2);
 }
 
 /// Serves a picture 3 pixels wide under every name but "missing", "stalled", those of `m_refused` and those that end
@@ -95,9 +111,10 @@ protected:
     }
 
     const std::string m_png = engine::EncodePng(engine::Bitmap(3, 2));
-    /// Bodies that the game does not show: no picture, and one wider than it takes.
+    /// Bodies that the game does not show: no picture, one wider than it takes, and one cut short.
     const std::map<std::string, std::string> m_refused = {{"garbage", "garbage"},
-                                                          {"wide.png", engine::EncodePng(engine::Bitmap(5000, 400))}};
+                                                          {"wide.png", engine::EncodePng(engine::Bitmap(5000, 400))},
+                                                          {"cut.png", CutInsideText(m_png)}};
     httplib::Server m_server;
     std::thread m_thread;
     std::atomic<int> m_downloads = 0;
@@ -140,15 +157,25 @@ TEST_F(WebImageTest, FailuresAreReportedAndNotCached) {
     EXPECT_TRUE(std::filesystem::is_empty(m_platform->m_directory.Cache()));
 }
 
+size_t Count(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST_F(WebImageTest, ARefusedPictureIsDownloadedOnceARunWhereAFailedDownloadIsTriedEachTime) {
     const struct {
         const char* m_name;
         const char* m_heard;
         int m_downloadsARun;
     } rows[] = {
-        {"missing", "HTTP status 404", 3},     {"garbage", "not an image", 1},
-        {"wide.png", "not an image", 1},       {"long", TOO_LONG, 1},
-        {"unsized-long", TOO_LONG, 1},         {"missing-long", TOO_LONG, 3},
+        {"missing", "HTTP status 404", 3},
+        {"garbage", "not an image", 1},
+        {"wide.png", "not an image", 1},
+        {"cut.png", "not an image", 1},
+        {"long", TOO_LONG, 1},
+        {"unsized-long", TOO_LONG, 1},
+        {"missing-long", TOO_LONG, 3},
         {"missing-unsized-long", TOO_LONG, 3},
     };
     for (const auto& row : rows) {
@@ -156,8 +183,10 @@ TEST_F(WebImageTest, ARefusedPictureIsDownloadedOnceARunWhereAFailedDownloadIsTr
         for (int run = 0; run < 2; ++run) {
             Restart();
             m_downloads = 0;
+            const size_t logged = Count(m_log.Text(), "is refused");
             for (int i = 0; i < 3; ++i) EXPECT_THAT(LoadAfresh(row.m_name), ElementsAre(row.m_heard));
             EXPECT_EQ(m_downloads, row.m_downloadsARun);
+            EXPECT_EQ(Count(m_log.Text(), "is refused") - logged, row.m_downloadsARun == 1 ? 1U : 0U);
             if (row.m_downloadsARun > 1) continue;
             // As when it comes from memory, the answer comes before the request returns.
             Request(row.m_name);

@@ -66,6 +66,8 @@ void Fail(const Load& load, const std::string& reason) {
 }
 
 void Refuse(const Load& load, const std::string& reason) {
+    // Once a run, as the address is not downloaded again.
+    platform::LogWarning("the image {} is refused ({}); it is not downloaded again in this run", load.m_url, reason);
     s_refusedImages->emplace(load.m_code, reason);
     Fail(load, reason);
 }
