@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace platform {
@@ -14,6 +15,9 @@ constexpr long CONNECT_TIMEOUT_SECONDS = 30;
 constexpr long STALL_SECONDS = 120;
 
 struct Exchange {
+    /// Why a callback ended the exchange early.
+    enum class Stop { NONE, TOO_LONG, ERROR_STATUS };
+
     Exchange() = default;
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
@@ -32,10 +36,38 @@ struct Exchange {
 
     static size_t Receive(char* data, size_t /*itemSize*/, size_t count, void* context) {
         auto& exchange = *static_cast<Exchange*>(context);
-        if (exchange.m_response.m_body.size() + count > exchange.m_request.m_maxAnswerBytes) return 0;
+        if (exchange.m_response.m_body.size() + count > exchange.m_request.m_maxAnswerBytes) {
+            exchange.m_stop = Stop::TOO_LONG;
+            return 0;
+        }
         exchange.m_response.m_body.append(data, count);
         return count;
     }
+
+    /// Gets every header line of every answer, a redirect's too, and ends the exchange at the headers of the answer
+    /// that counts where its body is not to be read.
+    static size_t ReceiveHeader(char* data, size_t /*itemSize*/, size_t count, void* context) {
+        auto& exchange = *static_cast<Exchange*>(context);
+        const std::string_view line(data, count);
+        const auto named = [&](std::string_view name) { return curl_strnequal(data, name.data(), name.size()); };
+        if (line.starts_with("HTTP/")) {
+            exchange.m_declared = 0;
+            exchange.m_redirect = false;
+        } else if (named("content-length:")) {
+            const std::string_view value = line.substr(std::min(line.find_first_not_of(" \t", 15), line.size()));
+            std::from_chars(value.data(), value.data() + value.size(), exchange.m_declared);
+        } else if (named("location:")) {
+            exchange.m_redirect = exchange.Follows();
+        } else if (line == "\r\n" || line == "\n") {
+            exchange.m_stop = exchange.StopAtHeaders();
+        }
+        return exchange.m_stop == Stop::NONE ? count : 0;
+    }
+
+    /// Redirects are followed for a GET only.
+    bool Follows() const { return m_request.m_method == "GET"; }
+    /// Why the answer whose headers have just ended is not to be read.
+    Stop StopAtHeaders() const;
 
     HttpRequest m_request;
     HttpResponse m_response;
@@ -44,7 +76,20 @@ struct Exchange {
     CURL* m_easy = nullptr;
     curl_slist* m_headers = nullptr;
     bool m_ended = false;
+    /// Of the answer whose headers are coming: the length it declares, and whether it redirects elsewhere.
+    uint64_t m_declared = 0;
+    bool m_redirect = false;
+    Stop m_stop = Stop::NONE;
 };
+
+Exchange::Stop Exchange::StopAtHeaders() const {
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    // An interim answer, or a redirect that is followed, says nothing of the answer that counts.
+    if (status < 200 || (m_redirect && status >= 300 && status < 400)) return Stop::NONE;
+    if (status >= 400 && !m_request.m_errorBody) return Stop::ERROR_STATUS;
+    return m_declared > m_request.m_maxAnswerBytes ? Stop::TOO_LONG : Stop::NONE;
+}
 
 void Exchange::Begin(CURLM* multi, const std::string& caFile) {
     m_easy = curl_easy_init();
@@ -60,8 +105,10 @@ void Exchange::Begin(CURLM* multi, const std::string& caFile) {
     curl_easy_setopt(m_easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
-    // An answer that declares a longer body fails before its body is read; `Receive` stops one that does not.
-    curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.m_maxAnswerBytes));
+    // An answer that declares a longer body fails before its body is read; `Receive` stops one that does not. The
+    // client's own limit would apply to the length that a redirect declares too, though that body is not kept.
+    curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &Exchange::ReceiveHeader);
+    curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Exchange::Receive);
     curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
@@ -69,7 +116,7 @@ void Exchange::Begin(CURLM* multi, const std::string& caFile) {
         curl_easy_setopt(m_easy, CURLOPT_CAINFO, caFile.c_str());
         curl_easy_setopt(m_easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
-    if (m_request.m_method == "GET") {
+    if (Follows()) {
         curl_easy_setopt(m_easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(m_easy, CURLOPT_MAXREDIRS, 5L);
         if (m_request.m_url.starts_with("https:")) curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -85,11 +132,12 @@ void Exchange::Begin(CURLM* multi, const std::string& caFile) {
 void Exchange::End(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
-    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
+    if (m_stop == Stop::TOO_LONG) {
         Fail("The answer is too long");
         m_response.m_tooLong = status < 400;
         return;
     }
+    if (m_stop == Stop::ERROR_STATUS) result = CURLE_OK;
     if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
     m_response.m_status = static_cast<int>(status);
     if (status >= 400) m_response.m_error = fmt::format("HTTP status {}", status);

@@ -16,11 +16,14 @@ struct HttpRequest {
     /// Whole lines, such as "Content-Type: application/json".
     std::vector<std::string> m_headers;
     std::string m_body;
-    /// An answer with a longer body fails.
+    /// An answer with a longer body fails; of a redirect chain, only the last answer counts.
     size_t m_maxAnswerBytes = size_t{64} << 20;
     /// Gets the status as soon as the exchange ends, from `Transfer` too, long before `done` while the app is
     /// paused. It may neither send nor cancel.
     std::function<void(int status)> m_ended;
+    /// Whether to read the body of an answer whose status is 400 or more. When not, the exchange ends at its headers
+    /// and fails with its status, as a download that never uses an error's body wants.
+    bool m_errorBody = true;
 };
 
 struct HttpResponse {

@@ -6,6 +6,7 @@
 #include "core/behaviour/base_behaviour.h"
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
+#include "support/jpeg.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ std::string CutInsideText(const std::string& png) {
 }
 
 /// Serves a picture 3 pixels wide under every name but "missing", "stalled", those of `m_refused` and those that end
-/// in "long". A "missing" name is answered with status 404.
+/// in "long", as a JPEG under a name that ends in ".jpg". A "missing" name is answered with status 404, and a "dropped"
+/// one declares no length and drops the connection part-way.
 class WebImageTest : public EngineTest {
 protected:
     WebImageTest() {
@@ -58,7 +60,14 @@ protected:
             if (request.path.ends_with("long"))
                 return ServeTooLong(response, request.path.find("unsized") == std::string::npos);
             const auto refused = m_refused.find(request.path.substr(1));
-            response.set_content(refused == m_refused.end() ? m_png : refused->second, "image/png");
+            const std::string& body = refused != m_refused.end()       ? refused->second
+                                      : request.path.ends_with(".jpg") ? m_jpeg
+                                                                       : m_png;
+            if (!request.path.starts_with("/dropped")) return response.set_content(body, "image/png");
+            response.set_content_provider("image/jpeg", [&body](size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size());
+                return false;
+            });
         });
         m_server.set_keep_alive_max_count(1);
         m_settings.m_config.m_imageBaseUrl =
@@ -110,11 +119,19 @@ protected:
         return m_platform->m_directory.Cache() / fmt::format("CACHE{}", code);
     }
 
+    /// Puts the bytes in the picture's cache file, fresh.
+    void Keep(const std::string& name, const std::string& bytes) const {
+        platform::ReplaceFile(CacheFile(name), bytes);
+        platform::SetLastWriteMillis(CacheFile(name), m_platform->m_clock.EpochMillis());
+    }
+
     const std::string m_png = engine::EncodePng(engine::Bitmap(3, 2));
-    /// Bodies that the game does not show: no picture, one wider than it takes, and one cut short.
+    const std::string m_jpeg = EncodeJpeg(Detailed(3, 400));
+    /// Bodies that the game does not show: no picture, one wider than it takes, and ones cut short.
     const std::map<std::string, std::string> m_refused = {{"garbage", "garbage"},
                                                           {"wide.png", engine::EncodePng(engine::Bitmap(5000, 400))},
-                                                          {"cut.png", CutInsideText(m_png)}};
+                                                          {"cut.png", CutInsideText(m_png)},
+                                                          {"dropped.jpg", m_jpeg.substr(0, m_jpeg.size() * 6 / 10)}};
     httplib::Server m_server;
     std::thread m_thread;
     std::atomic<int> m_downloads = 0;
@@ -137,10 +154,17 @@ TEST_F(WebImageTest, APictureIsDownloadedOnceAndAgainWhenItsFileIsStaleOrDamaged
     EXPECT_THAT(LoadAfresh("a.png"), ElementsAre("loaded"));
     EXPECT_EQ(m_downloads, 2);
 
-    platform::ReplaceFile(CacheFile("a.png"), m_png.substr(0, 20));
-    platform::SetLastWriteMillis(CacheFile("a.png"), m_platform->m_clock.EpochMillis());
+    Keep("a.png", m_png.substr(0, 20));
     EXPECT_THAT(LoadAfresh("a.png"), ElementsAre("loaded"));
     EXPECT_EQ(platform::ReadFile(CacheFile("a.png")), m_png);
+
+    // The decoder would show a JPEG cut on disk with its lower part grey.
+    EXPECT_THAT(LoadAfresh("a.jpg"), ElementsAre("loaded"));
+    Keep("a.jpg", m_jpeg.substr(0, m_jpeg.size() * 6 / 10));
+    const int downloads = m_downloads;
+    EXPECT_THAT(LoadAfresh("a.jpg"), ElementsAre("loaded"));
+    EXPECT_EQ(m_downloads, downloads + 1);
+    EXPECT_TRUE(platform::ReadFile(CacheFile("a.jpg")) == m_jpeg) << "the kept copy is the served one";
 }
 
 TEST_F(WebImageTest, FailuresAreReportedAndNotCached) {
@@ -173,10 +197,13 @@ TEST_F(WebImageTest, ARefusedPictureIsDownloadedOnceARunWhereAFailedDownloadIsTr
         {"garbage", "not an image", 1},
         {"wide.png", "not an image", 1},
         {"cut.png", "not an image", 1},
+        // The client takes a dropped connection for the end of an answer that declares no length.
+        {"dropped.jpg", "not an image", 1},
         {"long", TOO_LONG, 1},
         {"unsized-long", TOO_LONG, 1},
-        {"missing-long", TOO_LONG, 3},
-        {"missing-unsized-long", TOO_LONG, 3},
+        // An error's body is not read.
+        {"missing-long", "HTTP status 404", 3},
+        {"missing-unsized-long", "HTTP status 404", 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);

@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include "engine/render/bitmap.h"
+#include "platform/files.h"
+#include "support/jpeg.h"
 
 namespace {
 
@@ -76,8 +78,7 @@ TEST(DecodeImage, APictureWhoseHeaderClaimsMoreThan4096PixelsASideIsRefusedBefor
     const struct {
         const char* m_name;
         std::string m_bytes;
-        /// Whether the decoder is given it: a PNG goes to it only whole, and only a JPEG header that cannot be read
-        /// leaves the decoder to judge.
+        /// Whether the decoder is given it: a PNG or a JPEG goes to it only whole.
         bool m_decoded;
         int m_width;
     } rows[] = {
@@ -91,8 +92,8 @@ TEST(DecodeImage, APictureWhoseHeaderClaimsMoreThan4096PixelsASideIsRefusedBefor
         {"a JPEG that claims 4,096 by 4,096", JpegClaiming(4096, 4096), true, 0},
         {"a JPEG that claims 4,097 by 1", JpegClaiming(4097, 1), false, 0},
         {"a JPEG that claims 16,000 by 16,000", jpeg, false, 0},
-        {"a JPEG cut inside its frame header", jpeg.substr(0, jpeg.find("\xff\xc0") + 8), true, 0},
-        {"a JPEG whose scan comes first", jpeg.substr(0, 2) + jpeg.substr(jpeg.find("\xff\xda")), true, 0},
+        {"a JPEG cut inside its frame header", jpeg.substr(0, jpeg.find("\xff\xc0") + 8), false, 0},
+        {"a JPEG whose scan comes first", jpeg.substr(0, 2) + jpeg.substr(jpeg.find("\xff\xda")), false, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);
@@ -126,6 +127,34 @@ TEST(DecodeImage, APngWithTextBeforeItsPixelsIsDecodedWholeAndRefusedWhereverItI
         EXPECT_EQ(whole->m_width, WIDTH);
         EXPECT_EQ(whole->m_pixels.at(size_t{4} * WIDTH * 10), 50);
         for (size_t cut = 0; cut < png.size(); ++cut) EXPECT_FALSE(engine::DecodeImage(png.substr(0, cut))) << cut;
+    }
+}
+
+TEST(DecodeImage, AJpegIsDecodedWholeOrWithBytesAfterItsEndAndRefusedWhereverItIsCut) {
+    const struct {
+        const char* m_name;
+        std::string m_bytes;
+        int m_width;
+        int m_height;
+    } rows[] = {
+        // Its scan is long, with many a 0xFF byte in it.
+        {"baseline", EncodeJpeg(Detailed(64, 48)), 64, 48},
+        // Ten scans, with Huffman tables between them, and a restart marker after each row of blocks.
+        {"progressive",
+         platform::ReadFile(platform::Path(FRAYWORK_TESTS_FOLDER) / "engine/data/progressive.jpg").value_or(""), 48,
+         32},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        for (const std::string& whole : {row.m_bytes, row.m_bytes + "and then \xff\xd8 a few bytes more"}) {
+            const engine::BitmapPtr bitmap = engine::DecodeImage(whole);
+            ASSERT_TRUE(bitmap);
+            EXPECT_EQ(bitmap->m_width, row.m_width);
+            EXPECT_EQ(bitmap->m_height, row.m_height);
+        }
+        for (size_t cut = 0; cut < row.m_bytes.size(); ++cut) {
+            EXPECT_FALSE(engine::DecodeImage(row.m_bytes.substr(0, cut))) << cut;
+        }
     }
 }
 

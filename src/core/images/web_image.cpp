@@ -107,7 +107,7 @@ engine::Routine SaveImage(uint64_t code, std::string bytes) {
 using Answer = std::optional<platform::HttpResponse>;
 
 platform::HttpClient::Id StartDownload(const std::string& url, const std::shared_ptr<Answer>& answer) {
-    return platform::Get().m_http.Send({.m_url = url},
+    return platform::Get().m_http.Send({.m_url = url, .m_errorBody = false},
                                        [answer](platform::HttpResponse response) { *answer = std::move(response); });
 }
 

@@ -37,29 +37,41 @@ std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::string_view bytes) {
     return {};
 }
 
-/// The width and height from a JPEG's frame header, found by stepping over the segments before it.
+/// Where the next marker starts, at or after `at`. The decoder steps over what comes between: a scan's entropy-coded
+/// data, in which 0xFF 0x00 stands for 0xFF and restart markers may come, stray bytes, and fill bytes of 0xFF.
+size_t NextJpegMarker(std::string_view bytes, size_t at) {
+    for (; (at = bytes.find('\xff', at)) != std::string_view::npos; at += 2) {
+        while (at + 1 < bytes.size() && bytes[at + 1] == '\xff') ++at;
+        if (at + 1 == bytes.size()) break;
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker != 0x00 && (marker < 0xD0 || marker > 0xD7)) return at;
+    }
+    return std::string_view::npos;
+}
+
+/// The width and height from a JPEG's frame header, once the segments and scans lie whole in the bytes up to the end
+/// marker: the decoder shows a cut JPEG with its lower part grey. Nothing for a cut JPEG, or one with no frame header
+/// before its first scan. Bytes after the end marker do not count.
 std::optional<std::pair<uint32_t, uint32_t>> JpegSize(std::string_view bytes) {
     if (!bytes.starts_with("\xff\xd8")) return {};
-    for (size_t at = 2; at + 1 < bytes.size();) {
-        if (static_cast<uint8_t>(bytes[at]) != 0xFF) return {};
+    std::optional<std::pair<uint32_t, uint32_t>> size;
+    for (size_t at = NextJpegMarker(bytes, 2); at != std::string_view::npos; at = NextJpegMarker(bytes, at)) {
         const auto marker = static_cast<uint8_t>(bytes[at + 1]);
-        // Markers may be padded with any number of 0xFF bytes, and these few stand alone, with no length.
-        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
-            at += marker == 0xFF ? 1 : 2;
-            continue;
-        }
-        // The scan's entropy-coded data follows, with no frame header before it.
-        if (marker == 0xD9 || marker == 0xDA || at + 4 > bytes.size()) return {};
-        const uint32_t length = BigEndian(bytes, at + 2, 2);
-        // Frame headers are C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic coding).
+        at += 2;
+        if (marker == 0xD9) return size;
+        // These few stand alone, with no length.
+        if (marker == 0x01 || marker == 0xD8) continue;
+        if (at + 2 > bytes.size()) return {};
+        const uint32_t length = BigEndian(bytes, at, 2);
+        if (length < 2 || length > bytes.size() - at) return {};
+        // Frame headers are C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic coding). Their
+        // length and sample precision come first, then the height and the width.
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (length < 8 || at + 9 > bytes.size()) return {};
-            // Its length and sample precision come first, then the height and the width.
-            return std::pair(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
-        }
-        if (length < 2) return {};
-        at += 2 + length;
+        if (frame && length < 8) return {};
+        if (frame && !size) size = std::pair(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2));
+        // A scan's data follows its header.
+        if (marker == 0xDA && !size) return {};
+        at += length;
     }
     return {};
 }
@@ -73,12 +85,12 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 BitmapPtr DecodeImage(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT32_MAX) return nullptr;
-    // Refused before decoding: a cut PNG, and a claim too large, since the decoder would first take memory for every
-    // pixel that the header claims. A PNG is told by its first bytes, as the decoder tells one.
+    // Refused before decoding: a cut picture, and a claim too large, since the decoder would first take memory for
+    // every pixel that the header claims. A PNG is told by its first bytes, as the decoder tells one, and anything
+    // else that it takes is a JPEG.
     const bool png = bytes.starts_with(PNG_SIGNATURE.substr(0, 4));
     const auto claimed = png ? PngSize(bytes) : JpegSize(bytes);
-    if (png && !claimed) return nullptr;
-    if (claimed && std::max(claimed->first, claimed->second) > uint32_t{MAX_SIDE}) return nullptr;
+    if (!claimed || std::max(claimed->first, claimed->second) > uint32_t{MAX_SIDE}) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(IMG_isPNG(stream) || IMG_isJPG(stream) ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
     SDL_RWclose(stream);

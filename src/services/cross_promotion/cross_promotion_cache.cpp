@@ -128,7 +128,7 @@ void CrossPromotionCache::CacheVideo(const std::string& url) {
             Store(url, response.m_body);
         }
     };
-    platform::Get().m_http.Send({.m_url = url}, engine::WhileAlive(*this, done));
+    platform::Get().m_http.Send({.m_url = url, .m_errorBody = false}, engine::WhileAlive(*this, done));
 }
 
 void CrossPromotionCache::Store(const std::string& url, std::string_view bytes) {
