@@ -102,8 +102,9 @@ std::string EncodeVideo(const VideoSource& source) {
     pictures.m_held = {int64_t{source.m_seconds} * source.m_frameRate - 1,
                        1 + int64_t{source.m_heldSeconds} * source.m_frameRate};
     if (!webm) pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
-    // A key picture each second, as files for the web have; a WebM starts a cluster at each.
-    pictures.m_codec->gop_size = source.m_frameRate;
+    // Left alone, VP8 makes one key picture in many seconds; files for the web have one each second, and a WebM starts
+    // a cluster at each.
+    if (webm) pictures.m_codec->gop_size = source.m_frameRate;
 
     Track sound(webm ? AV_CODEC_ID_VORBIS : AV_CODEC_ID_AAC);
     sound.m_codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
