@@ -19,8 +19,8 @@ constexpr double MAX_FRAME_RATE = 120;
 /// How far short of the end that a file declares its tracks may stop, besides two pictures: tracks end a little
 /// apart, and a file's edits can leave out a picture or two.
 constexpr double SLACK_SECONDS = 0.2;
-/// Matroska lays its blocks end to end, a few bytes of header apart, and clusters a few dozen; a longer gap between
-/// two packets is bytes that the demuxer passed over, as it does over damage to the next cluster it finds.
+/// Matroska lays its blocks end to end, a few bytes of header apart, and its clusters a few dozen. A longer gap between
+/// two packets is bytes that the demuxer passed over, as it does over damage to the next cluster that it finds.
 constexpr int64_t MAX_GAP_BYTES = 1024;
 /// After its last block a whole Matroska file holds its index and its tags: a few dozen bytes for each key picture,
 /// and a few hundred for each track.
@@ -121,8 +121,9 @@ struct Track {
         }
     }
 
-    /// Once the file has been read to its end: whether it stops short of the end that it declares, or its pictures
-    /// stop short of its picture packets because one failed to decode or the decoder made nothing of them.
+    /// Once the file has been read to its end: whether it stops short of the end that it declares, bytes were passed
+    /// over, or its pictures stop short of its picture packets because one failed to decode or the decoder made
+    /// nothing of them.
     bool StopsShort() const {
         const double declared = std::max<double>(m_input->duration, 0) / AV_TIME_BASE;
         const double slack = SLACK_SECONDS + 2 / FrameRate();
@@ -132,9 +133,8 @@ struct Track {
     }
 
     /// Whether the blocks of a Matroska file were read up to near the end of the segment that it declares, which the
-    /// file holds. Matroska keeps no length for its last block, so when that picture is
-    /// held, as an end card is, the tracks seem to end that long before the declared length; a file cut or damaged
-    /// before its end is still short.
+    /// file holds. Matroska keeps no length for its last block, so when that picture is held, as an end card is, the
+    /// tracks seem to end that long before the declared length; a file cut or damaged before its end is still short.
     bool IsWhole() const {
         const int64_t tail = TAIL_BYTES_PER_TRACK * m_input->nb_streams + TAIL_BYTES_PER_KEY_PICTURE * m_keyPictures;
         return m_segmentEnd && *m_segmentEnd <= avio_size(m_input->pb) && *m_segmentEnd - m_bytesTo <= tail;
@@ -154,12 +154,12 @@ struct Track {
     }
 
     void Reached(const AVPacket& packet) {
+        if (m_matroska) Passed(packet);
         const int64_t time = packet.pts == AV_NOPTS_VALUE ? packet.dts : packet.pts;
         if (time == AV_NOPTS_VALUE) return;
         const AVStream& stream = *m_input->streams[packet.stream_index];
         m_readTo = std::max(m_readTo, Seconds(time + packet.duration, stream));
         if (&stream == m_stream) m_trackFrom = std::max(m_trackFrom, Seconds(time, stream));
-        if (m_matroska) Passed(packet);
     }
 
     /// Where the packet lies in a Matroska file. Packets of one block share its position, and carry some of its
