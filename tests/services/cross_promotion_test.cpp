@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 
 #include "backend/creatives.h"
 #include "core/events/ad_events.h"
@@ -140,29 +141,57 @@ TEST_F(Promotion, AKeptClipThatDoesNotPlayIsDroppedAndDownloadedAgainOnce) {
 }
 
 TEST_F(Promotion, AKeptClipThatStopsShortIsDroppedAndDownloadedAgainWhereAWholeOneIsKept) {
-    const auto encode = [](const char* container, bool indexFirst) {
-        constexpr int SIDE = 64;
-        return platform::EncodeVideo(
-            {.m_width = SIDE,
-             .m_height = SIDE,
-             .m_seconds = 4,
-             .m_picture = [](float at) { return std::vector<uint8_t>(4 * SIDE * SIDE, static_cast<uint8_t>(at * 60)); },
-             .m_sound = [](float at) { return std::sin(at * 3000) / 4; },
-             .m_container = container,
-             .m_indexFirst = indexFirst});
+    constexpr int SIDE = 64;
+    const platform::VideoSource source{
+        .m_width = SIDE,
+        .m_height = SIDE,
+        .m_seconds = 4,
+        // Noise, so that a WebM's blocks of each second fill a cluster of their own.
+        .m_picture =
+            [](float at) {
+                std::vector<uint8_t> pixels(4 * SIDE * SIDE);
+                std::minstd_rand noise(static_cast<unsigned>(at * 1000) + 1);
+                std::ranges::generate(pixels, [&] { return static_cast<uint8_t>(noise()); });
+                return pixels;
+            },
+        .m_sound = [](float at) { return std::sin(at * 3000) / 4; },
     };
-    // Damaged in these ways, their first pictures still open, and the player shows half of each.
+    const auto with = [&](const std::function<void(platform::VideoSource&)>& change) {
+        platform::VideoSource changed = source;
+        change(changed);
+        return changed;
+    };
+    const struct {
+        const char* m_name;
+        platform::VideoSource m_source;
+    } layouts[] = {{"an MP4 with its index first", with([](auto& mp4) { mp4.m_indexFirst = true; })},
+                   {"a WebM", with([](auto& webm) { webm.m_container = "webm"; })},
+                   // Its blocks end 3 s before the length that it declares, since Matroska keeps none for the last.
+                   {"a WebM with no sound whose last picture is held", with([](auto& held) {
+                        held.m_container = "webm";
+                        held.m_heldSeconds = 3;
+                        held.m_sound = nullptr;
+                    })}};
+    // Damaged in these ways, their first pictures still open, and the player shows part of each.
+    const auto zeroed = [](double from, double to) {
+        return [=](const std::string& clip) {
+            std::string damaged = clip;
+            const auto at = [&](double part) { return static_cast<size_t>(part * static_cast<double>(clip.size())); };
+            std::fill(damaged.begin() + at(from), damaged.begin() + at(to), '\0');
+            return damaged;
+        };
+    };
     const struct {
         const char* m_name;
         std::function<std::string(const std::string&)> m_damage;
     } damages[] = {{"whole", [](const std::string& clip) { return clip; }},
                    {"cut in half", [](const std::string& clip) { return clip.substr(0, clip.size() / 2); }},
-                   {"with its second half zeroed", [](const std::string& clip) {
-                        return clip.substr(0, clip.size() / 2) + std::string(clip.size() - clip.size() / 2, '\0');
-                    }}};
-    for (const auto& [layout, clip] :
-         {std::pair("an MP4 with its index first", encode("mp4", true)), std::pair("a WebM", encode("webm", false))}) {
-        SCOPED_TRACE(layout);
+                   {"with its second half zeroed", zeroed(0.5, 1)},
+                   // As a damaged disk leaves it: the demuxer finds the next cluster of a WebM after it.
+                   {"with a stretch zeroed", zeroed(0.35, 0.4)}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.m_name);
+        const std::string clip = platform::EncodeVideo(layout.m_source);
         if (m_game) Quit();
         std::filesystem::remove_all(m_directory.Path() / "data");
         m_backend.Unforce();

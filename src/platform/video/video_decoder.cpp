@@ -1,7 +1,12 @@
 #include "platform/video/video_decoder.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/video/ffmpeg.h"
@@ -14,6 +19,50 @@ constexpr double MAX_FRAME_RATE = 120;
 /// How far short of the end that a file declares its tracks may stop, besides two pictures: tracks end a little
 /// apart, and a file's edits can leave out a picture or two.
 constexpr double SLACK_SECONDS = 0.2;
+/// Matroska lays its blocks end to end, a few bytes of header apart, and its clusters a few dozen. A longer gap between
+/// two packets is bytes that the demuxer passed over, as it does over damage to the next cluster that it finds.
+constexpr int64_t MAX_GAP_BYTES = 1024;
+/// After its last block a whole Matroska file holds its index and its tags: a few dozen bytes for each key picture,
+/// and a few hundred for each track.
+constexpr int64_t TAIL_BYTES_PER_TRACK = 1024;
+constexpr int64_t TAIL_BYTES_PER_KEY_PICTURE = 64;
+
+/// Where a Matroska file's segment ends by the size that it declares at its start, or nothing for another file or
+/// an unknown size.
+std::optional<int64_t> SegmentEnd(const Path& file) {
+    std::array<uint8_t, 1024> bytes{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    const auto count = static_cast<size_t>(in.gcount());
+    size_t at = 0;
+    // An element's number takes as many bytes as its first byte has leading zeros, plus one. A size keeps that
+    // marker bit out, and a size of all ones is unknown.
+    const auto number = [&](bool isId) -> std::optional<uint64_t> {
+        if (at >= count || bytes[at] == 0) return {};
+        const int length = std::countl_zero(bytes[at]) + 1;
+        if (at + length > count) return {};
+        const uint8_t marker = 0x80 >> (length - 1);
+        uint64_t value = isId ? bytes[at] : bytes[at] & (marker - 1);
+        bool unknown = value == marker - 1U;
+        for (int i = 1; i < length; ++i) {
+            value = value << 8 | bytes[at + i];
+            unknown = unknown && bytes[at + i] == 0xFF;
+        }
+        at += length;
+        if (!isId && unknown) return {};
+        return value;
+    };
+    constexpr uint64_t EBML_HEADER = 0x1A45DFA3;
+    constexpr uint64_t SEGMENT = 0x18538067;
+    if (number(true) != EBML_HEADER) return {};
+    const auto header = number(false);
+    if (!header || *header > count) return {};
+    at += *header;
+    if (number(true) != SEGMENT) return {};
+    const auto size = number(false);
+    if (!size || *size > uint64_t{INT64_MAX} - at) return {};
+    return static_cast<int64_t>(at + *size);
+}
 
 /// Decodes the first stream of one kind.
 struct Track {
@@ -28,6 +77,8 @@ struct Track {
         av_dict_free(&options);
         m_input.reset(input);
         if (!input) return false;
+        m_matroska = std::string_view(input->iformat->name).starts_with("matroska");
+        if (m_matroska) m_segmentEnd = SegmentEnd(file);
 
         const std::span streams(input->streams, input->nb_streams);
         const auto found = std::ranges::find(streams, type, [](AVStream* s) { return s->codecpar->codec_type; });
@@ -70,13 +121,23 @@ struct Track {
         }
     }
 
-    /// Once the file has been read to its end: whether it stops short of the end that it declares, or its pictures
-    /// stop short of its picture packets because one failed to decode or the decoder made nothing of them.
+    /// Once the file has been read to its end: whether it stops short of the end that it declares, bytes were passed
+    /// over, or its pictures stop short of its picture packets because one failed to decode or the decoder made
+    /// nothing of them.
     bool StopsShort() const {
         const double declared = std::max<double>(m_input->duration, 0) / AV_TIME_BASE;
         const double slack = SLACK_SECONDS + 2 / FrameRate();
-        return m_damaged || m_readTo < std::min(declared, VideoDecoder::MAX_SECONDS) - slack ||
+        const bool reachesEnd = m_readTo >= std::min(declared, VideoDecoder::MAX_SECONDS) - slack || IsWhole();
+        return m_damaged || m_skipped || !reachesEnd ||
                m_shownFrom < std::min(m_trackFrom, VideoDecoder::MAX_SECONDS) - slack;
+    }
+
+    /// Whether the blocks of a Matroska file were read up to near the end of the segment that it declares, which the
+    /// file holds. Matroska keeps no length for its last block, so when that picture is held, as an end card is, the
+    /// tracks seem to end that long before the declared length; a file cut or damaged before its end is still short.
+    bool IsWhole() const {
+        const int64_t tail = TAIL_BYTES_PER_TRACK * m_input->nb_streams + TAIL_BYTES_PER_KEY_PICTURE * m_keyPictures;
+        return m_segmentEnd && *m_segmentEnd <= avio_size(m_input->pb) && *m_segmentEnd - m_bytesTo <= tail;
     }
 
     /// In frames a second.
@@ -93,11 +154,26 @@ struct Track {
     }
 
     void Reached(const AVPacket& packet) {
+        if (m_matroska) Passed(packet);
         const int64_t time = packet.pts == AV_NOPTS_VALUE ? packet.dts : packet.pts;
         if (time == AV_NOPTS_VALUE) return;
         const AVStream& stream = *m_input->streams[packet.stream_index];
         m_readTo = std::max(m_readTo, Seconds(time + packet.duration, stream));
         if (&stream == m_stream) m_trackFrom = std::max(m_trackFrom, Seconds(time, stream));
+    }
+
+    /// Where the packet lies in a Matroska file. Packets of one block share its position, and carry some of its
+    /// bytes beside their own data.
+    void Passed(const AVPacket& packet) {
+        if (packet.pos > m_blockAt) {
+            m_skipped = m_skipped || (m_blockAt >= 0 && packet.pos - m_bytesTo > MAX_GAP_BYTES);
+            m_blockAt = m_bytesTo = packet.pos;
+        }
+        m_bytesTo += packet.size;
+        for (const AVPacketSideData& data : std::span(packet.side_data, packet.side_data_elems)) {
+            m_bytesTo += static_cast<int64_t>(data.size);
+        }
+        if (packet.stream_index == m_stream->index && (packet.flags & AV_PKT_FLAG_KEY)) ++m_keyPictures;
     }
 
     ffmpeg::Input m_input;
@@ -111,6 +187,14 @@ struct Track {
     double m_readTo = 0;
     double m_trackFrom = 0;
     double m_shownFrom = 0;
+    /// For a Matroska file: where its segment ends, when it declares that; where the last block read starts and
+    /// where its bytes end; how many key pictures were read; and whether bytes between two blocks were passed over.
+    bool m_matroska = false;
+    std::optional<int64_t> m_segmentEnd;
+    int64_t m_blockAt = -1;
+    int64_t m_bytesTo = 0;
+    int m_keyPictures = 0;
+    bool m_skipped = false;
 };
 
 } // namespace

@@ -33,6 +33,7 @@ struct Track {
         avcodec_send_frame(m_codec.get(), frame);
         while (avcodec_receive_packet(m_codec.get(), packet.get()) >= 0) {
             if (packet->duration == 0) packet->duration = 1;
+            if (packet->pts == m_held.m_time) packet->duration = m_held.m_duration;
             av_packet_rescale_ts(packet.get(), m_codec->time_base, m_stream->time_base);
             packet->stream_index = m_stream->index;
             av_interleaved_write_frame(&file, packet.get());
@@ -41,6 +42,11 @@ struct Track {
 
     ffmpeg::Codec m_codec;
     AVStream* m_stream = nullptr;
+    /// The packet at that time, in the codec's time base, lasts that long.
+    struct {
+        int64_t m_time = AV_NOPTS_VALUE;
+        int64_t m_duration = 1;
+    } m_held;
 };
 
 void WritePictures(AVFormatContext& file, const Track& track, const VideoSource& source) {
@@ -93,7 +99,12 @@ std::string EncodeVideo(const VideoSource& source) {
     pictures.m_codec->height = source.m_height;
     pictures.m_codec->pix_fmt = AV_PIX_FMT_YUV420P;
     pictures.m_codec->time_base = {1, source.m_frameRate};
+    pictures.m_held = {int64_t{source.m_seconds} * source.m_frameRate - 1,
+                       1 + int64_t{source.m_heldSeconds} * source.m_frameRate};
     if (!webm) pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
+    // Left alone, VP8 makes one key picture in many seconds; files for the web have one each second, and a WebM starts
+    // a cluster at each.
+    if (webm) pictures.m_codec->gop_size = source.m_frameRate;
 
     Track sound(webm ? AV_CODEC_ID_VORBIS : AV_CODEC_ID_AAC);
     sound.m_codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -104,16 +115,17 @@ std::string EncodeVideo(const VideoSource& source) {
     AVFormatContext* file = nullptr;
     if (avformat_alloc_output_context2(&file, nullptr, source.m_container.c_str(), nullptr) < 0) return "";
     const std::unique_ptr<AVFormatContext, decltype(&avformat_free_context)> owner(file, avformat_free_context);
-    if (!pictures.Open(*file) || !sound.Open(*file) || avio_open_dyn_buf(&file->pb) < 0) return "";
+    const bool hasSound = static_cast<bool>(source.m_sound);
+    if (!pictures.Open(*file) || (hasSound && !sound.Open(*file)) || avio_open_dyn_buf(&file->pb) < 0) return "";
     AVDictionary* options = nullptr;
-    const int64_t packets =
-        int64_t{source.m_seconds} * (source.m_frameRate + SAMPLE_RATE / sound.m_codec->frame_size + 1);
+    const int soundPackets = hasSound ? SAMPLE_RATE / sound.m_codec->frame_size + 1 : 0;
+    const int64_t packets = int64_t{source.m_seconds} * (source.m_frameRate + soundPackets);
     if (source.m_indexFirst) av_dict_set_int(&options, "moov_size", INDEX_BYTES + INDEX_BYTES_PER_PACKET * packets, 0);
     bool written = avformat_write_header(file, &options) >= 0;
     av_dict_free(&options);
     if (written) {
         WritePictures(*file, pictures, source);
-        WriteSound(*file, sound, source);
+        if (hasSound) WriteSound(*file, sound, source);
         written = av_write_trailer(file) >= 0;
     }
     uint8_t* buffer = nullptr;

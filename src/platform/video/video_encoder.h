@@ -13,9 +13,11 @@ struct VideoSource {
     int m_height = 0;
     int m_frameRate = 30;
     int m_seconds = 0;
+    /// The last picture shows that many seconds longer, as an end card from a source of varying frame rate does.
+    int m_heldSeconds = 0;
     /// The RGBA pixels at that many seconds.
     std::function<std::vector<uint8_t>(float)> m_picture;
-    /// The sound's sample, from -1 to 1, at that many seconds.
+    /// The sound's sample, from -1 to 1, at that many seconds; none makes a video with no sound.
     std::function<float(float)> m_sound;
     /// "mp4", or "webm" for VP8 pictures and Vorbis sound.
     std::string m_container = "mp4";
