@@ -1,12 +1,10 @@
 #include "engine/video/video_player.h"
 
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "engine/audio/audio_system.h"
 #include "platform/video/video_encoder.h"
+#include "support/decoder_watch.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -37,51 +35,6 @@ std::string Clip(int seconds, const char* container = "mp4", float loudFrom = 0)
 int ShownFrame(const engine::Bitmap& bitmap) {
     return static_cast<int>(std::lround(bitmap.m_pixels.at(bitmap.m_pixels.size() / 2) / double{GREY_STEP}));
 }
-
-/// Sees each picture and sound frame that the decoder decodes, and holds the decoding threads while asked.
-class DecoderWatch {
-public:
-    DecoderWatch() {
-        platform::VideoDecoder::s_onDecode = [this](const std::stop_token& stop) { Decoding(stop); };
-    }
-    ~DecoderWatch() { platform::VideoDecoder::s_onDecode = nullptr; }
-
-    void Hold(bool held) {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_held = held;
-        }
-        m_changed.notify_all();
-    }
-    bool DecodedOnTheMainThread() const { return Read(m_onMainThread); }
-    int Decodes() const { return Read(m_decodes); }
-    /// A held decode was asked to stop.
-    bool WasStopped() const { return Read(m_stopped); }
-
-private:
-    void Decoding(const std::stop_token& stop) {
-        std::unique_lock lock(m_mutex);
-        ++m_decodes;
-        // The frame is never held, so that a decode in it fails the test rather than hanging it.
-        const bool onMainThread = std::this_thread::get_id() == m_mainThread;
-        m_onMainThread |= onMainThread;
-        if (!onMainThread) m_changed.wait(lock, stop, [&] { return !m_held; });
-        m_stopped |= stop.stop_requested();
-    }
-    template <class T>
-    T Read(const T& field) const {
-        const std::scoped_lock lock(m_mutex);
-        return field;
-    }
-
-    const std::thread::id m_mainThread = std::this_thread::get_id();
-    mutable std::mutex m_mutex;
-    std::condition_variable_any m_changed;
-    bool m_held = false;
-    bool m_onMainThread = false;
-    bool m_stopped = false;
-    int m_decodes = 0;
-};
 
 class VideoPlayerTest : public EngineTest {
 protected:
