@@ -1,6 +1,8 @@
 #include "engine/video/video_player.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/audio_system.h"
 #include "platform/video/video_encoder.h"
@@ -23,9 +25,11 @@ std::string Clip(int seconds, const char* container = "mp4", float loudFrom = 0)
          .m_height = SIDE,
          .m_frameRate = FRAME_RATE,
          .m_seconds = seconds,
-         .m_picture = [](float at) {
-             return std::vector<uint8_t>(4 * SIDE * SIDE, static_cast<uint8_t>(std::lround(at * FRAME_RATE) * GREY_STEP));
-         },
+         .m_picture =
+             [](float at) {
+                 return std::vector<uint8_t>(4 * SIDE * SIDE,
+                                             static_cast<uint8_t>(std::lround(at * FRAME_RATE) * GREY_STEP));
+             },
          .m_sound = [loudFrom](float at) { return at < loudFrom ? 0 : std::sin(at * 3000) / 4; },
          .m_container = container,
          .m_indexFirst = true});
@@ -50,10 +54,17 @@ protected:
         player.Prepare(file);
         return player;
     }
-    /// Runs frames until the clip has ended, and gives how many it took.
-    int PlayToTheEnd(VideoPlayer& player) {
-        int frames = -1;
-        EXPECT_TRUE(RunUntil([&] { return ++frames, !player.IsPlaying(); }));
+    /// Runs frames until the clip has ended, each taking its time as the game's do, so that the decoding keeps up as it
+    /// does in the game. Gives how many it took.
+    int PlayToTheEnd(VideoPlayer& player, const std::function<void()>& eachFrame = {}) {
+        constexpr int MOST_FRAMES = 600;
+        int frames = 0;
+        for (; player.IsPlaying() && frames < MOST_FRAMES; ++frames) {
+            Frames();
+            if (eachFrame) eachFrame();
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60));
+        }
+        EXPECT_FALSE(player.IsPlaying());
         return frames;
     }
 
@@ -115,15 +126,12 @@ TEST_F(VideoPlayerTest, PicturesThatAreNotReadyWhenDueAreSkippedAndTheClipEndsOn
     m_watch.Hold(false);
     std::vector<int> shown;
     uint32_t revision = player.Texture()->m_revision;
-    int frames = HELD_FRAMES - 1;
-    ASSERT_TRUE(RunUntil([&] {
-        if (player.Texture()->m_revision != revision) {
-            revision = player.Texture()->m_revision;
-            shown.push_back(ShownFrame(*player.Texture()));
-            EXPECT_LE(shown.back(), player.Frame()) << "a picture shows once it is due";
-        }
-        return ++frames, !player.IsPlaying();
-    }));
+    const int frames = HELD_FRAMES + PlayToTheEnd(player, [&] {
+                           if (player.Texture()->m_revision == revision) return;
+                           revision = player.Texture()->m_revision;
+                           shown.push_back(ShownFrame(*player.Texture()));
+                           EXPECT_LE(shown.back(), player.Frame()) << "a picture shows once it is due";
+                       });
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     EXPECT_LT(shown.size(), static_cast<size_t>(FRAME_RATE - 1 - held)) << "pictures were skipped";
     EXPECT_NEAR(frames, 2 * FRAME_RATE, 1);

@@ -15,26 +15,29 @@ constexpr size_t QUEUED_PICTURES = 3;
 
 /// The largest size within the bound with the picture's shape, and never larger than the picture.
 std::pair<int, int> Fit(int width, int height, int maxWidth, int maxHeight) {
-    const double scale = std::min({1.0, static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height});
+    const double scale =
+        std::min({1.0, static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height});
     const auto side = [scale](int length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
     return {side(width), side(height)};
 }
 
 } // namespace
 
-BusyWorker::BusyWorker() : m_busyWorkers(&platform::Get().m_busyWorkers) {
+ClipReader::Busy::Busy() : m_busyWorkers(&platform::Get().m_busyWorkers) {
     ++*m_busyWorkers;
 }
 
-BusyWorker::~BusyWorker() {
+ClipReader::Busy::~Busy() {
     if (m_busyWorkers) --*m_busyWorkers;
 }
 
 ClipReader::ClipReader(platform::Path file, int maxWidth, int maxHeight)
     : m_file(std::move(file)),
-      m_pictureThread([this, maxWidth, maxHeight](const std::stop_token& stop, BusyWorker&& opening) {
-          ReadPictures(stop, std::move(opening), maxWidth, maxHeight);
-      }, BusyWorker()) {}
+      m_pictureThread(
+          [this, maxWidth, maxHeight](const std::stop_token& stop, Busy&& opening) {
+              ReadPictures(stop, std::move(opening), maxWidth, maxHeight);
+          },
+          Busy()) {}
 
 ClipReader::~ClipReader() = default;
 
@@ -68,7 +71,7 @@ std::optional<int> ClipReader::TakePicture(int due, std::vector<uint8_t>& pixels
 }
 
 void ClipReader::ReadSound(int sampleRate, size_t count) {
-    m_soundThread = std::jthread([this, sampleRate, count, busy = BusyWorker()](std::stop_token stop) {
+    m_soundThread = std::jthread([this, sampleRate, count, busy = Busy()](std::stop_token stop) {
         auto samples = platform::VideoDecoder::ReadSound(m_file, sampleRate, count, std::move(stop));
         const std::scoped_lock lock(m_mutex);
         m_sound = std::move(samples);
@@ -80,12 +83,12 @@ std::optional<std::vector<float>> ClipReader::TakeSound() {
     return std::exchange(m_sound, std::nullopt);
 }
 
-void ClipReader::ReadPictures(const std::stop_token& stop, BusyWorker opening, int maxWidth, int maxHeight) {
+void ClipReader::ReadPictures(const std::stop_token& stop, Busy opening, int maxWidth, int maxHeight) {
     std::unique_ptr<platform::VideoDecoder> decoder;
     Clip clip;
     {
         // The drive keeps real time while the clip opens, as the game's clock would run on.
-        const BusyWorker busy = std::move(opening);
+        const Busy busy = std::move(opening);
         decoder = platform::VideoDecoder::Open(m_file, stop);
         std::vector<uint8_t> first;
         if (decoder) {

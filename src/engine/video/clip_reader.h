@@ -13,19 +13,6 @@
 
 namespace engine {
 
-/// Counts as a busy worker of the platform while it lives, so that a drive, which otherwise runs its clock as fast as
-/// it can, keeps real time for the worker. Made where the work is asked for, since the worker may start late.
-class BusyWorker {
-public:
-    BusyWorker();
-    BusyWorker(BusyWorker&& other) noexcept : m_busyWorkers(std::exchange(other.m_busyWorkers, nullptr)) {}
-    BusyWorker& operator=(BusyWorker&&) = delete;
-    ~BusyWorker();
-
-private:
-    std::atomic<int>* m_busyWorkers;
-};
-
 /// Opens a video file and decodes its pictures and sound on threads of its own, as a phone's player does, so that
 /// the frame only takes what is ready. Pictures are decoded a few ahead of the one the frame asks for, scaled to fit a
 /// bound. Destroying it stops its threads at the next packet and waits for them.
@@ -68,12 +55,24 @@ public:
     std::optional<std::vector<float>> TakeSound();
 
 private:
+    /// Counts as a busy worker of the platform while it lives, so that a drive, which otherwise runs its clock as
+    /// fast as it can, keeps real time for the worker. Made where the work is asked for, since a thread may start late.
+    class Busy {
+    public:
+        Busy();
+        Busy(Busy&& other) noexcept : m_busyWorkers(std::exchange(other.m_busyWorkers, nullptr)) {}
+        Busy& operator=(Busy&&) = delete;
+        ~Busy();
+
+    private:
+        std::atomic<int>* m_busyWorkers;
+    };
     struct Picture {
         int m_frame = 0;
         std::vector<uint8_t> m_pixels;
     };
 
-    void ReadPictures(const std::stop_token& stop, BusyWorker opening, int maxWidth, int maxHeight);
+    void ReadPictures(const std::stop_token& stop, Busy opening, int maxWidth, int maxHeight);
 
     const platform::Path m_file;
     mutable std::mutex m_mutex;

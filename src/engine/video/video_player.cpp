@@ -47,15 +47,7 @@ void VideoPlayer::Advance() {
         return End(end && end->m_broken);
     }
     m_frame = due;
-    if (const auto taken = m_reader->TakePicture(due, m_texture->m_pixels)) {
-        m_shown = *taken;
-        ++m_texture->m_revision;
-    }
-    if (m_shown == due) {
-        m_behind.reset();
-    } else if (!m_behind) {
-        m_behind.emplace();
-    }
+    if (m_reader->TakePicture(due, m_texture->m_pixels)) ++m_texture->m_revision;
 }
 
 void VideoPlayer::StartSound() {
@@ -65,7 +57,8 @@ void VideoPlayer::StartSound() {
     if (!m_playing || !m_audioSource) return;
     const auto seconds = static_cast<float>(FrameCount() / m_clip.m_frameRate);
     m_audioSource->m_clip = std::make_shared<AudioClip>(
-        seconds, SAMPLE_RATE, [ready = std::make_shared<const AudioClip::Samples>(std::move(*samples))] { return *ready; });
+        seconds, SAMPLE_RATE,
+        [ready = std::make_shared<const AudioClip::Samples>(std::move(*samples))] { return *ready; });
     // It joins the pictures where their clock stands.
     m_audioSource->Play(-static_cast<float>(m_seconds));
 }
@@ -73,7 +66,6 @@ void VideoPlayer::StartSound() {
 void VideoPlayer::End(bool broken) {
     m_playing = false;
     m_broken = broken;
-    m_behind.reset();
     if (m_audioSource) m_audioSource->Stop();
 }
 

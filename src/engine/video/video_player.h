@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/bitmap.h"
@@ -47,14 +46,10 @@ private:
     BitmapPtr m_texture;
     double m_seconds = 0;
     int m_frame = 0;
-    /// The frame of the picture in the texture.
-    int m_shown = 0;
     bool m_failed = false;
     bool m_playing = false;
     bool m_broken = false;
     bool m_soundDue = false;
-    /// While the pictures lag behind the clock.
-    std::optional<BusyWorker> m_behind;
 };
 
 } // namespace engine
