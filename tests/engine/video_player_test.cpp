@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio_system.h"
@@ -141,6 +142,9 @@ TEST_F(VideoPlayerTest, PicturesThatAreNotReadyWhenDueAreSkippedAndTheClipEndsOn
 }
 
 TEST_F(VideoPlayerTest, TheSoundIsDecodedOffTheFrameAndJoinsThePicturesWhereTheirClockStands) {
+    // A device in memory needs none of OpenAL's drivers, and the sound server's would start threads that race
+    // inside that library, which ThreadSanitizer reports.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     auto& audio = m_world->Use<engine::AudioSystem>();
     audio.OpenMemory();
     // Silent for its first half second, so that a sound started from its beginning would be heard as silence.

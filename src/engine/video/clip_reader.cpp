@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/platform.h"
 #include "platform/video/video_decoder.h"
@@ -56,14 +57,14 @@ std::optional<ClipReader::End> ClipReader::Ended() const {
     return m_end;
 }
 
-std::optional<int> ClipReader::TakePicture(int due, std::vector<uint8_t>& pixels) {
-    std::optional<int> taken;
+bool ClipReader::TakePicture(int due, std::vector<uint8_t>& pixels) {
+    bool taken = false;
     {
         const std::scoped_lock lock(m_mutex);
         for (; !m_ready.empty() && m_ready.front().m_frame <= due; m_ready.pop_front()) {
             std::swap(pixels, m_ready.front().m_pixels);
             m_spare.push_back(std::move(m_ready.front().m_pixels));
-            taken = m_ready.front().m_frame;
+            taken = true;
         }
     }
     if (taken) m_taken.notify_one();

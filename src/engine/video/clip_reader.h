@@ -46,8 +46,8 @@ public:
     std::optional<End> Ended() const;
 
     /// Swaps the latest ready picture up to frame `due` into `pixels`, skipping those before it, and asks for the
-    /// ones after it. The picture's frame, or nothing when none is ready.
-    std::optional<int> TakePicture(int due, std::vector<uint8_t>& pixels);
+    /// ones after it. False when none is ready.
+    bool TakePicture(int due, std::vector<uint8_t>& pixels);
 
     /// Starts decoding the first sound track in mono, as `count` samples.
     void ReadSound(int sampleRate, size_t count);

@@ -41,13 +41,17 @@ void VideoPlayer::Play() {
 void VideoPlayer::Advance() {
     m_seconds += Time().m_unscaledDelta;
     const int due = static_cast<int>(m_seconds * m_clip.m_frameRate);
-    const auto end = m_reader->Ended();
-    if (due >= (end ? end->m_frame : FrameCount())) {
-        m_frame = end ? end->m_frame : FrameCount();
-        return End(end && end->m_broken);
+    // Until the decoding finds where the pictures end, they end where the file says.
+    const auto end = m_reader->Ended().value_or(ClipReader::End{FrameCount(), false});
+    if (due < end.m_frame) {
+        m_frame = due;
+        if (m_reader->TakePicture(due, m_texture->m_pixels)) ++m_texture->m_revision;
+        return;
     }
-    m_frame = due;
-    if (m_reader->TakePicture(due, m_texture->m_pixels)) ++m_texture->m_revision;
+    m_frame = end.m_frame;
+    m_playing = false;
+    m_broken = end.m_broken;
+    if (m_audioSource) m_audioSource->Stop();
 }
 
 void VideoPlayer::StartSound() {
@@ -61,12 +65,6 @@ void VideoPlayer::StartSound() {
         [ready = std::make_shared<const AudioClip::Samples>(std::move(*samples))] { return *ready; });
     // It joins the pictures where their clock stands.
     m_audioSource->Play(-static_cast<float>(m_seconds));
-}
-
-void VideoPlayer::End(bool broken) {
-    m_playing = false;
-    m_broken = broken;
-    if (m_audioSource) m_audioSource->Stop();
 }
 
 } // namespace engine

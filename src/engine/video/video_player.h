@@ -38,7 +38,6 @@ private:
     void TakeClip();
     void Advance();
     void StartSound();
-    void End(bool broken);
 
     platform::Path m_file;
     std::unique_ptr<ClipReader> m_reader;

@@ -136,7 +136,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const Path& file, std::stop_tok
     decoder->m_width = track.m_frame->width;
     decoder->m_height = track.m_frame->height;
     if (!readable) {
-        LogWarning("{} is no video that can be played", file.string());
+        if (!track.m_stop.stop_requested()) LogWarning("{} is no video that can be played", file.string());
         return nullptr;
     }
 
