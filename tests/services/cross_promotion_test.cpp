@@ -9,6 +9,7 @@
 #include "services/ads/ads_check_can_show.h"
 #include "services/cross_promotion/cross_promotion_display.h"
 #include "services/cross_promotion/views/cross_promotion.h"
+#include "support/decoder_watch.h"
 #include "support/play_test.h"
 #include "support/test_backend.h"
 
@@ -268,6 +269,24 @@ TEST_F(Promotion, ABadClipAnswerCostsOneDownloadAStartUntilTheServerServesTheCli
         EXPECT_THAT(downloads, ElementsAre(1, 2, 3, 3));
         EXPECT_TRUE(platform::ReadFile(KeptClip()) == clip) << "the kept clip is the served one";
     }
+}
+
+TEST_F(Promotion, TheBootPromotionDoesNotHoldTheStartWhileItsClipOpens) {
+    m_backend.Change("promo_boot", R"({"custom_settings": {"bootsBeforeFirst": 0}})");
+    // A new install has no ads at its first boot, so the second one shows the boot promotion with the kept clip.
+    Boot();
+    Quit();
+    DecoderWatch watch;
+    watch.Hold(true);
+    Start();
+    ASSERT_TRUE(m_game->RunUntil([] { return drive::IsShowing("StartScreen") && drive::IsShowing(POP_UP); }, 10));
+    const auto* video = OnCanvas<engine::VideoPlayer>();
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->IsPrepared()) << "the clip is still opening";
+    watch.Hold(false);
+    EXPECT_TRUE(m_game->RunUntil([&] { return video->IsPlaying(); }, 5));
+    EXPECT_FALSE(watch.DecodedOnTheMainThread());
+    Quit();
 }
 
 TEST_F(Promotion, ADamagedClipEndsCleanlyWhereverTheDamageIs) {

@@ -84,7 +84,7 @@ ALuint AudioOutput::BufferFor(const AudioClipPtr& clip) {
     return buffer.m_id;
 }
 
-int AudioOutput::Acquire(const AudioClipPtr& clip, bool oneShot, bool loop) {
+int AudioOutput::Acquire(const AudioClipPtr& clip, bool oneShot, bool loop, float startAt) {
     const ALuint buffer = BufferFor(clip);
     int chosen = -1;
     int free = 0;
@@ -111,7 +111,7 @@ int AudioOutput::Acquire(const AudioClipPtr& clip, bool oneShot, bool loop) {
     channel.m_held = true;
     channel.m_buffer = buffer;
     const float cycle = static_cast<float>(copies) * LOOP_STAGGER;
-    channel.m_loopStart = loop ? (cycle - std::floor(cycle)) * clip->Length() : 0;
+    channel.m_startAt = loop ? (cycle - std::floor(cycle)) * clip->Length() : startAt;
     alSourceRewind(channel.m_source);
     alSourcei(channel.m_source, AL_BUFFER, static_cast<ALint>(buffer));
     return chosen;
@@ -126,8 +126,8 @@ void AudioOutput::Update(int channel, const Parameters& parameters) {
     alSource3f(source, AL_POSITION, parameters.m_position.x, parameters.m_position.y, -parameters.m_position.z);
 
     const ALint state = StateOf(source);
-    if (state == AL_INITIAL && m_channels[channel].m_loopStart > 0) {
-        alSourcef(source, AL_SEC_OFFSET, std::exchange(m_channels[channel].m_loopStart, 0.0f));
+    if (state == AL_INITIAL && m_channels[channel].m_startAt > 0) {
+        alSourcef(source, AL_SEC_OFFSET, std::exchange(m_channels[channel].m_startAt, 0.0f));
     }
     if (parameters.m_paused && state == AL_PLAYING) alSourcePause(source);
     if (!parameters.m_paused && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(source);

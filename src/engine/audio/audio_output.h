@@ -33,9 +33,9 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    /// Gives the clip a channel. A one-shot gets none (-1) when the mix is already full of it or of others, and a
-    /// clip that does not loop none when another copy of it has only just started.
-    int Acquire(const AudioClipPtr& clip, bool oneShot, bool loop);
+    /// Gives the clip a channel, to start `startAt` seconds in. A one-shot gets none (-1) when the mix is already full
+    /// of it or of others, and a clip that does not loop none when another copy of it has only just started.
+    int Acquire(const AudioClipPtr& clip, bool oneShot, bool loop, float startAt = 0);
     /// Starts the channel if it has not started yet.
     void Update(int channel, const Parameters& parameters);
     /// Frees the channel, at once or when its clip has rung out.
@@ -49,8 +49,8 @@ private:
         ALuint m_source = 0;
         ALuint m_buffer = 0;
         bool m_held = false;
-        /// Seconds into a looping clip at which it starts.
-        float m_loopStart = 0;
+        /// Seconds into the clip at which it starts.
+        float m_startAt = 0;
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> m_clip;

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 
 namespace engine {
@@ -19,7 +21,9 @@ Routine DestroyWhenDone(AudioSource& source) {
 void AudioSource::Play(float delaySeconds) {
     if (const auto voice = m_voice.lock()) voice->m_stopped = true;
     m_paused = false;
-    if (m_clip && IsRunning()) m_voice = Audio().Start({.m_source = this, .m_clip = m_clip, .m_time = -delaySeconds});
+    if (!m_clip || !IsRunning()) return;
+    m_voice = Audio().Start(
+        {.m_source = this, .m_clip = m_clip, .m_time = -delaySeconds, .m_startAt = std::max(-delaySeconds, 0.0f)});
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volume) {

@@ -23,7 +23,8 @@ public:
     /// Heard from where its object is, relative to the camera.
     bool m_positional = false;
 
-    /// Starts `m_clip` from its beginning, in place of what `Play` started before.
+    /// Starts `m_clip` from its beginning, in place of what `Play` started before. A negative delay starts it that
+    /// many seconds in.
     void Play(float delaySeconds = 0);
     void PlayOneShot(AudioClipPtr clip, float volume = 1);
     /// Stops the one-shots too.

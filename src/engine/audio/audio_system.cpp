@@ -52,7 +52,7 @@ void AudioSystem::OnLateFrame() {
 
 void AudioSystem::Sound(Voice& voice) {
     if (!std::exchange(voice.m_begun, true))
-        voice.m_channel = m_output->Acquire(voice.m_clip, voice.m_oneShot, voice.Loops());
+        voice.m_channel = m_output->Acquire(voice.m_clip, voice.m_oneShot, voice.Loops(), voice.m_startAt);
     if (voice.m_channel < 0) return;
 
     const AudioSource& source = *voice.m_source;

@@ -18,6 +18,8 @@ struct Voice {
     bool m_oneShot = false;
     /// Seconds into the clip; negative during a delay.
     float m_time = 0;
+    /// Seconds into the clip at which its sound begins.
+    float m_startAt = 0;
     bool m_stopped = false;
     bool m_begun = false;
     /// The output's channel; none when there is no output or it was full.

@@ -91,10 +91,12 @@ struct Track {
                avcodec_open2(m_codec.get(), codec, nullptr) >= 0;
     }
 
-    /// False at the end, and where the file is damaged.
+    /// False at the end, where the file is damaged, and once `m_stop` is requested.
     bool NextFrame() {
+        if (VideoDecoder::s_onDecode) VideoDecoder::s_onDecode(m_stop);
         int result = 0;
         while ((result = avcodec_receive_frame(m_codec.get(), m_frame.get())) == AVERROR(EAGAIN)) {
+            if (m_stop.stop_requested()) return false;
             const bool ended = av_read_frame(m_input.get(), m_packet.get()) < 0;
             if (!ended) Reached(*m_packet);
             const bool ours = ended || m_packet->stream_index == m_stream->index;
@@ -176,6 +178,7 @@ struct Track {
         if (packet.stream_index == m_stream->index && (packet.flags & AV_PKT_FLAG_KEY)) ++m_keyPictures;
     }
 
+    std::stop_token m_stop;
     ffmpeg::Input m_input;
     AVStream* m_stream = nullptr;
     ffmpeg::Codec m_codec;
@@ -209,16 +212,15 @@ struct VideoDecoder::State {
 VideoDecoder::VideoDecoder() : m_state(std::make_unique<State>()) {}
 VideoDecoder::~VideoDecoder() = default;
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(const Path& file) {
+std::unique_ptr<VideoDecoder> VideoDecoder::Open(const Path& file, std::stop_token stop) {
     std::unique_ptr<VideoDecoder> decoder(new VideoDecoder);
     Track& track = decoder->m_state->m_track;
-    AVFrame& rgba = *decoder->m_state->m_rgba;
+    track.m_stop = std::move(stop);
     const bool readable = track.Open(file, AVMEDIA_TYPE_VIDEO) && track.NextFrame();
-    rgba.format = AV_PIX_FMT_RGBA;
-    rgba.width = decoder->m_width = track.m_frame->width;
-    rgba.height = decoder->m_height = track.m_frame->height;
-    if (!readable || av_frame_get_buffer(&rgba, 0) < 0) {
-        LogWarning("{} is no video that can be played", file.string());
+    decoder->m_width = track.m_frame->width;
+    decoder->m_height = track.m_frame->height;
+    if (!readable) {
+        if (!track.m_stop.stop_requested()) LogWarning("{} is no video that can be played", file.string());
         return nullptr;
     }
 
@@ -235,17 +237,24 @@ bool VideoDecoder::NextPicture() {
     return m_state->m_track.NextFrame();
 }
 
-void VideoDecoder::CopyPicture(std::span<uint8_t> rgba) {
+void VideoDecoder::CopyPicture(std::span<uint8_t> rgba, int width, int height) {
     const AVFrame& from = *m_state->m_track.m_frame;
     AVFrame& to = *m_state->m_rgba;
     auto& scaler = m_state->m_scaler;
     if (!from.data[0]) return;
+    if (to.width != width || to.height != height) {
+        av_frame_unref(&to);
+        to.format = AV_PIX_FMT_RGBA;
+        to.width = width;
+        to.height = height;
+        if (av_frame_get_buffer(&to, 0) < 0) return;
+    }
     scaler.reset(sws_getCachedContext(scaler.release(), from.width, from.height,
-                                      static_cast<AVPixelFormat>(from.format), m_width, m_height, AV_PIX_FMT_RGBA,
+                                      static_cast<AVPixelFormat>(from.format), width, height, AV_PIX_FMT_RGBA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler || sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, to.data, to.linesize) < 0) return;
-    av_image_copy_to_buffer(rgba.data(), static_cast<int>(rgba.size()), to.data, to.linesize, AV_PIX_FMT_RGBA, m_width,
-                            m_height, 1);
+    av_image_copy_to_buffer(rgba.data(), static_cast<int>(rgba.size()), to.data, to.linesize, AV_PIX_FMT_RGBA, width,
+                            height, 1);
 }
 
 bool VideoDecoder::IsBroken() const {
@@ -261,9 +270,10 @@ bool VideoDecoder::ReachesItsEnd(const Path& file, std::stop_token stop) {
     return stop.stop_requested() || !track.StopsShort();
 }
 
-std::vector<float> VideoDecoder::ReadSound(const Path& file, int sampleRate, size_t count) {
+std::vector<float> VideoDecoder::ReadSound(const Path& file, int sampleRate, size_t count, std::stop_token stop) {
     std::vector<float> samples;
     Track track;
+    track.m_stop = std::move(stop);
     const ffmpeg::Resampler resampler(swr_alloc());
     const bool hasSound = track.Open(file, AVMEDIA_TYPE_AUDIO);
     while (hasSound && samples.size() < count && track.NextFrame()) {

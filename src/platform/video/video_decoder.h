@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <stop_token>
@@ -17,13 +18,18 @@ public:
     static constexpr double MAX_SECONDS = 180;
 
     /// Null, with a warning, for a file whose first picture cannot be read. The decoder stands on that picture.
-    static std::unique_ptr<VideoDecoder> Open(const Path& file);
+    /// Once `stop` is requested it reads no further packet, and its pictures end.
+    static std::unique_ptr<VideoDecoder> Open(const Path& file, std::stop_token stop = {});
     /// Whether the file's tracks reach the end that it declares, up to `MAX_SECONDS`, with a picture track that
     /// can be decoded. It reads the whole file but decodes nothing, so it is cheap next to playing; pictures that
     /// are damaged show as they play (`IsBroken`). Once `stop` is requested it ends early, answering true.
     static bool ReachesItsEnd(const Path& file, std::stop_token stop);
-    /// The start of the first sound track in mono, filled up with silence to `count` samples.
-    static std::vector<float> ReadSound(const Path& file, int sampleRate, size_t count);
+    /// The start of the first sound track in mono, filled up with silence to `count` samples. Once `stop` is
+    /// requested it reads no further packet.
+    static std::vector<float> ReadSound(const Path& file, int sampleRate, size_t count, std::stop_token stop = {});
+    /// For tests: called on the decoding thread, with the decode's stop token, before each picture or sound frame is
+    /// decoded. Set it only while no decoder runs.
+    static inline std::function<void(const std::stop_token&)> s_onDecode;
 
     ~VideoDecoder();
 
@@ -39,7 +45,9 @@ public:
     /// it declares.
     bool IsBroken() const;
     /// Writes the current picture as `Width` by `Height` RGBA pixels.
-    void CopyPicture(std::span<uint8_t> rgba);
+    void CopyPicture(std::span<uint8_t> rgba) { CopyPicture(rgba, m_width, m_height); }
+    /// Writes the current picture scaled to `width` by `height` RGBA pixels.
+    void CopyPicture(std::span<uint8_t> rgba, int width, int height);
 
 private:
     struct State;
