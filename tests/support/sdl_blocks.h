@@ -7,7 +7,7 @@
 /// hold at once. While held, a thread other than its maker that asks for one waits, as in a long decode, until let go.
 class SdlBlocks {
 public:
-    static constexpr size_t BIG = size_t{256} << 10;
+    static constexpr size_t BIG = size_t{1} << 20;
 
     SdlBlocks();
     ~SdlBlocks();

@@ -55,9 +55,8 @@ engine::PerRun<std::map<uint64_t, std::weak_ptr<engine::Bitmap>>> s_cachedImages
 engine::PerRun<std::map<std::string, std::weak_ptr<RequestGroup>>> s_onGoingRequests;
 engine::PerRun<int> s_ioOperationsCounter;
 /// The pictures decoded last, the latest last, so that a picture shown again once no view holds it is neither read
-/// nor decoded again. They hold at most KEPT_BYTES of pixels between them.
+/// nor decoded again.
 engine::PerRun<std::vector<Kept>> s_kept;
-constexpr size_t KEPT_BYTES = size_t{32} << 20;
 /// At most one worker at a time reads and decodes each cache file; loads that come meanwhile wait for it.
 engine::PerRun<std::map<uint64_t, std::shared_ptr<FileDecode>>> s_fileDecodes;
 /// The URL codes whose answers were no picture that we show or too long to take, with the reason that was given. They
@@ -88,7 +87,7 @@ void Keep(Kept kept) {
     size_t bytes = 0;
     for (auto newest = all.rbegin(); newest != all.rend(); ++newest) {
         bytes += newest->m_bitmap->m_pixels.size();
-        if (bytes > KEPT_BYTES) {
+        if (bytes > WebImage::KEPT_DECODED_BYTES) {
             all.erase(all.begin(), newest.base());
             break;
         }
