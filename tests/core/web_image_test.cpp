@@ -7,6 +7,7 @@
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
 #include "support/jpeg.h"
+#include "support/sdl_blocks.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ std::string CutInsideText(const std::string& png) {
     return png.substr(0, HEADER_END) + text.substr(0, text.size() / 2);
 }
 
-/// Serves a picture 3 pixels wide under every name but "missing", "stalled", those of `m_refused` and those that end
-/// in "long", as a JPEG under a name that ends in ".jpg". A "missing" name is answered with status 404, and a "dropped"
-/// one declares no length and drops the connection part-way.
+/// Serves a picture 3 pixels wide under every name but "missing", "stalled", those of `m_refused`, those that end in
+/// "long" and those that begin with "big", which get `m_big`; as a JPEG under a name that ends in ".jpg". A "missing"
+/// name is answered with status 404, and a "dropped" one declares no length and drops the connection part-way.
 class WebImageTest : public EngineTest {
 protected:
     WebImageTest() {
@@ -60,6 +61,7 @@ protected:
             if (request.path.ends_with("long"))
                 return ServeTooLong(response, request.path.find("unsized") == std::string::npos);
             const auto refused = m_refused.find(request.path.substr(1));
+            if (request.path.starts_with("/big")) return response.set_content(m_big, "image/png");
             const std::string& body = refused != m_refused.end()       ? refused->second
                                       : request.path.ends_with(".jpg") ? m_jpeg
                                                                        : m_png;
@@ -86,7 +88,7 @@ protected:
 
     WebImage::SuccessCallback OnSuccess() {
         return [this](const WebImage::ServerImage& image) {
-            EXPECT_EQ(image.m_texture->m_width, 3);
+            EXPECT_EQ(image.m_texture->m_width, m_width);
             m_held = image.m_texture;
             m_heard.push_back(image.m_isCached ? "memory" : "loaded");
         };
@@ -126,6 +128,8 @@ protected:
     }
 
     const std::string m_png = engine::EncodePng(engine::Bitmap(3, 2));
+    /// A picture larger than the screens of these tests, which the decoder needs large blocks for.
+    const std::string m_big = engine::EncodePng(engine::Bitmap(1200, 900));
     const std::string m_jpeg = EncodeJpeg(Detailed(3, 400));
     /// Bodies that the game does not show: no picture, one wider than it takes, and ones cut short.
     const std::map<std::string, std::string> m_refused = {{"garbage", "garbage"},
@@ -138,6 +142,8 @@ protected:
     std::atomic<bool> m_ending = false;
     engine::BitmapPtr m_held;
     std::vector<std::string> m_heard;
+    /// Of the pictures that the loads deliver.
+    int m_width = 3;
 };
 
 TEST_F(WebImageTest, APictureIsDownloadedOnceAndAgainWhenItsFileIsStaleOrDamaged) {
@@ -246,6 +252,133 @@ TEST_F(WebImageTest, FileLoadsTakeTurnsAndCanBeCancelledWhileTheyWait) {
     WebImage::CancelRequest("g");
     EXPECT_THAT(Settle(), testing::SizeIs(6));
     EXPECT_EQ(m_downloads, 7);
+}
+
+/// A screen smaller than the big picture, and what that is shrunk to on it.
+constexpr glm::ivec2 SCREEN{270, 480};
+constexpr int SHOWN_WIDTH = 480, SHOWN_HEIGHT = 360;
+/// Its width on the screen that a world starts with, 960 pixels high.
+constexpr int DEFAULT_SCREEN_WIDTH = 960;
+
+TEST_F(WebImageTest, APictureIsReadAndDecodedOnAWorkerWhileTheFramesGoOnAndIsShrunkToTheScreen) {
+    const struct {
+        const char* m_name;
+        bool m_kept;
+        /// Views that ask for it at once; those of a kept picture wait for one decode.
+        int m_viewers;
+    } rows[] = {{"big-downloaded.png", false, 1}, {"big-kept.png", true, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        const std::string name = row.m_name;
+        if (row.m_kept) {
+            Restart();
+            m_width = DEFAULT_SCREEN_WIDTH;
+            EXPECT_THAT(LoadAfresh(name), ElementsAre("loaded"));
+        }
+        Restart();
+        m_world->m_screen.m_size = SCREEN;
+        m_width = SHOWN_WIDTH;
+        SdlBlocks blocks;
+        blocks.Hold();
+        for (int viewer = 0; viewer < row.m_viewers; ++viewer) Request(name, fmt::format("viewer {}", viewer));
+        ASSERT_TRUE(RunUntil([&] { return blocks.WaitForAWorker(0.01); })) << "no worker decodes it";
+        Frames(30);
+        EXPECT_THAT(m_heard, IsEmpty());
+        EXPECT_TRUE(m_platform->IsBusy());
+
+        blocks.LetGo();
+        EXPECT_EQ(Settle(), std::vector<std::string>(row.m_viewers, "loaded"));
+        EXPECT_EQ(blocks.TakenHere(), 0) << "the frame decoded it";
+        EXPECT_EQ(blocks.TakenByWorkers(), 1);
+        ASSERT_TRUE(m_held);
+        EXPECT_EQ(m_held->m_height, SHOWN_HEIGHT);
+        // The decoder's own picture, and no whole copy of it beside.
+        EXPECT_LE(blocks.MostHeld(), size_t{4} * 1200 * 900 * 5 / 4);
+        EXPECT_EQ(platform::ReadFile(CacheFile(name)), m_big);
+    }
+}
+
+TEST_F(WebImageTest, APictureShownAgainIsNotDecodedAgainWhileItsFileIsUnchangedAndTheLatestFewAreKept) {
+    // Here no picture is shrunk, so that each keeps all its pixels.
+    const glm::ivec2 screen{1200, 1200};
+    m_world->m_screen.m_size = screen;
+    m_width = 1200;
+    const auto decodes = [&](const std::string& name) {
+        SdlBlocks blocks;
+        EXPECT_THAT(LoadAfresh(name), ElementsAre("loaded"));
+        EXPECT_EQ(blocks.TakenHere(), 0);
+        return blocks.TakenByWorkers();
+    };
+    EXPECT_EQ(decodes("big0"), 1);
+    EXPECT_EQ(decodes("big0"), 0) << "a downloaded picture, shown again";
+    Restart();
+    m_world->m_screen.m_size = screen;
+    EXPECT_EQ(decodes("big0"), 1);
+    {
+        // As a picture from its file did, it answers before the request returns.
+        SdlBlocks blocks;
+        m_held.reset();
+        Request("big0");
+        EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre("loaded"));
+        EXPECT_EQ(blocks.TakenHere() + blocks.TakenByWorkers(), 0);
+    }
+    const size_t kept = WebImage::KEPT_DECODED_BYTES / (size_t{4} * 1200 * 900);
+    for (size_t later = 1; later <= kept; ++later) EXPECT_EQ(decodes(fmt::format("big{}", later)), 1);
+    EXPECT_EQ(decodes(fmt::format("big{}", kept)), 0);
+    EXPECT_EQ(decodes("big2"), 0);
+    EXPECT_EQ(decodes("big0"), 1) << "the oldest is let go";
+}
+
+TEST_F(WebImageTest, ALoadCancelledPausedQuitOrKilledWhileItsPictureDecodesEndsCleanly) {
+    enum class Act { CANCEL, PAUSE, QUIT, KILL };
+    const struct {
+        const char* m_name;
+        Act m_act;
+    } acts[] = {{"cancelled", Act::CANCEL}, {"paused", Act::PAUSE}, {"quit", Act::QUIT}, {"killed", Act::KILL}};
+    m_width = DEFAULT_SCREEN_WIDTH;
+    LoadAfresh("big-kept.png");
+    for (const bool kept : {true, false}) {
+        for (const auto& act : acts) {
+            SCOPED_TRACE(fmt::format("{}, {}", kept ? "kept" : "downloaded", act.m_name));
+            const std::string name = kept ? "big-kept.png" : fmt::format("big-{}.png", act.m_name);
+            Restart();
+            m_width = SHOWN_WIDTH;
+            m_world->m_screen.m_size = SCREEN;
+            SdlBlocks blocks;
+            blocks.Hold();
+            Request(name, "viewer");
+            ASSERT_TRUE(RunUntil([&] { return blocks.WaitForAWorker(0.01); })) << "no worker decodes it";
+            switch (act.m_act) {
+                case Act::CANCEL:
+                    WebImage::CancelRequest("viewer");
+                    Frames(1);
+                    blocks.LetGo();
+                    EXPECT_THAT(Settle(), IsEmpty());
+                    blocks.Reset();
+                    EXPECT_THAT(LoadAfresh(name), ElementsAre("loaded"));
+                    EXPECT_EQ(blocks.TakenByWorkers(), 1) << "a picture that no view wanted was kept";
+                    break;
+                case Act::PAUSE:
+                    m_world->SetPaused(true);
+                    blocks.LetGo();
+                    m_world->SetPaused(false);
+                    EXPECT_THAT(Settle(), ElementsAre("loaded"));
+                    break;
+                case Act::QUIT: m_world->Quit(); [[fallthrough]];
+                case Act::KILL:
+                    blocks.LetGo();
+                    Restart();
+                    EXPECT_THAT(m_heard, IsEmpty());
+                    break;
+            }
+            EXPECT_FALSE(m_platform->IsBusy());
+            const auto file = platform::ReadFile(CacheFile(name));
+            // A download is kept whole once its decode has judged it, even when no view wants it any more.
+            const bool saved = kept || act.m_act == Act::CANCEL || act.m_act == Act::PAUSE;
+            EXPECT_EQ(file, saved ? std::optional(m_big) : std::nullopt);
+            EXPECT_FALSE(platform::FileExists(CacheFile(name) += ".tmp"));
+        }
+    }
 }
 
 } // namespace

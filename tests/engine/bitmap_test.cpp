@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 #include "platform/files.h"
 #include "support/jpeg.h"
@@ -155,6 +157,153 @@ TEST(DecodeImage, AJpegIsDecodedWholeOrWithBytesAfterItsEndAndRefusedWhereverItI
         for (size_t cut = 0; cut < row.m_bytes.size(); ++cut) {
             EXPECT_FALSE(engine::DecodeImage(row.m_bytes.substr(0, cut))) << cut;
         }
+    }
+}
+
+std::string Packed(const std::string& bytes) {
+    std::string packed(compressBound(static_cast<uLong>(bytes.size())), '\0');
+    uLongf packedSize = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(bytes.data()),
+             static_cast<uLong>(bytes.size()));
+    packed.resize(packedSize);
+    return packed;
+}
+
+struct PngKind {
+    uint8_t m_colourType;
+    /// 8 or 16; a 16-bit sample is written as its 8-bit value twice, which stands for the same value.
+    int m_depth;
+    bool m_interlaced;
+    /// The chunks between the header and the pixels, such as a palette.
+    std::string m_chunks;
+};
+
+/// A PNG whose pixel at x, y has the samples `pixel(x, y)`, of 8 bits, as its colour type has them.
+std::string Png(int width, int height, const PngKind& kind, const std::function<std::string(int, int)>& pixel) {
+    using namespace std::string_literals;
+    struct Pass {
+        int m_x, m_y, m_dx, m_dy;
+    };
+    // The seven passes of an interlaced picture, or the one of a plain picture.
+    const std::vector<Pass> passes = kind.m_interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
+    std::string rows;
+    for (const Pass& pass : passes) {
+        if (pass.m_x >= width) continue;
+        for (int y = pass.m_y; y < height; y += pass.m_dy) {
+            rows += '\0';
+            for (int x = pass.m_x; x < width; x += pass.m_dx) {
+                for (const char sample : pixel(x, y))
+                    rows += kind.m_depth == 16 ? std::string(2, sample) : std::string(1, sample);
+            }
+        }
+    }
+    const std::string header = BigEndian(width, 4) + BigEndian(height, 4) + static_cast<char>(kind.m_depth) +
+                               static_cast<char>(kind.m_colourType) + "\0\0"s + static_cast<char>(kind.m_interlaced);
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + kind.m_chunks + PngChunk("IDAT", Packed(rows)) +
+           PngChunk("IEND", "");
+}
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const engine::Bitmap& bitmap, int x, int y) {
+    const uint8_t* pixel = &bitmap.m_pixels.at(size_t{4} * (y * bitmap.m_width + x));
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+/// What a pixel that covers as much of `a` as of `b` shows: their alpha's mean, and their colours weighted by alpha.
+Rgba Between(Rgba a, Rgba b) {
+    Rgba mixed{0, 0, 0, static_cast<int>(std::lround((a[3] + b[3]) / 2.0))};
+    for (int c = 0; c < 3 && a[3] + b[3] > 0; ++c) {
+        mixed[c] = static_cast<int>(std::lround(double(a[c] * a[3] + b[c] * b[3]) / (a[3] + b[3])));
+    }
+    return mixed;
+}
+
+TEST(DecodeImage, EveryKindOfPictureDecodesWholeAndShrinksToFitWithItsShapeKept) {
+    using namespace std::string_literals;
+    constexpr int WIDTH = 12, HEIGHT = 8;
+    const Rgba red{200, 40, 0, 255}, blue{0, 40, 200, 255}, clear{0, 0, 0, 0}, halfBlue{0, 40, 200, 128};
+    const Rgba light{180, 180, 180, 255}, dark{20, 20, 20, 255};
+    const std::string palette = PngChunk("PLTE", "\xc8\x28\x00\x00\x28\xc8"s);
+    const auto rgb = [](Rgba colour) { return std::string{char(colour[0]), char(colour[1]), char(colour[2])}; };
+    const struct {
+        const char* m_name;
+        PngKind m_kind;
+        /// The samples of the even columns and of the odd ones, and how they decode.
+        std::string m_even, m_odd;
+        Rgba m_evenShown, m_oddShown;
+    } rows[] = {
+        {"RGBA", {6, 8, false, ""}, rgb(red) + "\xff", rgb(blue) + "\xff", red, blue},
+        {"RGBA of 16 bits, interlaced", {6, 16, true, ""}, rgb(red) + "\xff", rgb(blue) + "\x80", red, halfBlue},
+        {"RGB with a clear colour",
+         {2, 8, false, PngChunk("tRNS", "\0\0\0\x28\0\xc8"s)},
+         rgb(red),
+         rgb(blue),
+         red,
+         clear},
+        {"a palette with a clear entry",
+         {3, 8, true, palette + PngChunk("tRNS", "\xff\x00"s)},
+         "\0"s,
+         "\1"s,
+         red,
+         clear},
+        {"a palette with a half-clear entry",
+         {3, 8, false, palette + PngChunk("tRNS", "\xff\x80"s)},
+         "\0"s,
+         "\1"s,
+         red,
+         halfBlue},
+        {"grey", {0, 8, false, ""}, "\xb4"s, "\x14"s, light, dark},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.m_name);
+        const std::string png =
+            Png(WIDTH, HEIGHT, row.m_kind, [&](int x, int) { return x % 2 ? row.m_odd : row.m_even; });
+        const engine::BitmapPtr whole = engine::DecodeImage(png);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(PixelAt(*whole, 4, 5), row.m_evenShown);
+        // A clear pixel's colour is not shown.
+        const Rgba odd = PixelAt(*whole, 7, 2);
+        EXPECT_EQ(row.m_oddShown[3] > 0 ? odd : Rgba({0, 0, 0, odd[3]}), row.m_oddShown);
+
+        // Each pixel of a picture half as large covers two columns of each kind.
+        const engine::BitmapPtr half = engine::DecodeImage(png, WIDTH / 2, {});
+        ASSERT_TRUE(half);
+        EXPECT_EQ(half->m_width, WIDTH / 2);
+        EXPECT_EQ(half->m_height, HEIGHT / 2);
+        for (const auto& [x, y] : {std::pair(0, 0), std::pair(5, 3), std::pair(2, 1)}) {
+            EXPECT_EQ(PixelAt(*half, x, y), Between(row.m_evenShown, row.m_oddShown)) << x << ", " << y;
+        }
+        EXPECT_EQ(engine::DecodeImage(png, WIDTH, {})->m_pixels, whole->m_pixels);
+    }
+
+    engine::Bitmap redPicture(640, 200);
+    for (size_t at = 0; at < redPicture.m_pixels.size(); at += 4) std::ranges::copy(red, &redPicture.m_pixels[at]);
+    const std::string jpeg = EncodeJpeg(redPicture);
+    const struct {
+        const char* m_name;
+        std::string m_bytes;
+        int m_largestSide, m_width, m_height;
+    } fits[] = {
+        {"a PNG 2.4 times too wide", Png(WIDTH, HEIGHT, {6, 8, false, ""}, [&](int, int) { return rgb(red) + "\xff"; }),
+         5, 5, 3},
+        {"a PNG too high", Png(3, 700, {2, 8, false, ""}, [&](int, int) { return rgb(red); }), 100, 1, 100},
+        {"a JPEG", jpeg, 64, 64, 20},
+        {"a JPEG that fits", jpeg, 640, 640, 200},
+    };
+    for (const auto& fit : fits) {
+        SCOPED_TRACE(fit.m_name);
+        const engine::BitmapPtr bitmap = engine::DecodeImage(fit.m_bytes, fit.m_largestSide, {});
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->m_width, fit.m_width);
+        EXPECT_EQ(bitmap->m_height, fit.m_height);
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(PixelAt(*bitmap, 0, bitmap->m_height - 1)[c], red[c], 6) << c;
+        std::stop_source stopped;
+        stopped.request_stop();
+        EXPECT_FALSE(engine::DecodeImage(fit.m_bytes, fit.m_largestSide, stopped.get_token()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     /// The least number of seconds for which a cache file stays fresh.
     static constexpr int64_t DEFAULT_CACHE_TIMEOUT = 4320;
     static constexpr int MAX_IO_OPERATIONS_PER_FRAME = 5;
+    /// The pictures decoded last stay in memory, once no view holds them, up to this many bytes of pixels.
+    static constexpr size_t KEPT_DECODED_BYTES = size_t{32} << 20;
 
     /// Any callback may be empty; with an empty `cancelKey` nothing happens. The time-out is in scaled seconds.
     /// A URL with no scheme is taken as relative to the configured image address.

@@ -25,6 +25,8 @@ public:
     engine::Routine Wait() const;
     /// The task ended by throwing.
     bool Failed() const { return !m_isRunning && m_failed; }
+    /// Asks a task that takes a `std::stop_token` to stop, without waiting for it.
+    void RequestStop() { m_thread.request_stop(); }
 
 private:
     std::atomic<int>& m_busyWorkers;

@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <utility>
+
+#include "engine/render/bitmap_from_surface.h"
 
 namespace engine {
 namespace {
@@ -76,6 +79,68 @@ std::optional<std::pair<uint32_t, uint32_t>> JpegSize(std::string_view bytes) {
     return {};
 }
 
+/// The image library keeps its set-up in statics that it writes on every load, so one thread uses it at a time.
+std::mutex s_imageLibrary;
+
+/// Bytes for the decoder, which read as ended once a stop is asked, so that the decoder gives up at its next read.
+struct StoppableBytes {
+    std::string_view m_bytes;
+    size_t m_at = 0;
+    std::stop_token m_stop;
+
+    static StoppableBytes& Of(SDL_RWops* stream) { return *static_cast<StoppableBytes*>(stream->hidden.unknown.data1); }
+};
+
+Sint64 StoppableSize(SDL_RWops* stream) {
+    return static_cast<Sint64>(StoppableBytes::Of(stream).m_bytes.size());
+}
+
+Sint64 StoppableSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    StoppableBytes& bytes = StoppableBytes::Of(stream);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(bytes.m_at)
+                                                : StoppableSize(stream);
+    const Sint64 to = base + offset;
+    if (to < 0 || to > StoppableSize(stream)) return SDL_SetError("seek outside the picture");
+    bytes.m_at = static_cast<size_t>(to);
+    return to;
+}
+
+size_t StoppableRead(SDL_RWops* stream, void* data, size_t size, size_t count) {
+    StoppableBytes& bytes = StoppableBytes::Of(stream);
+    if (size == 0 || bytes.m_stop.stop_requested()) return 0;
+    count = std::min(count, (bytes.m_bytes.size() - bytes.m_at) / size);
+    bytes.m_bytes.copy(static_cast<char*>(data), count * size, bytes.m_at);
+    bytes.m_at += count * size;
+    return count;
+}
+
+/// SDL frees what it keeps for each thread only on the threads that it starts itself, so a decoding thread of ours has
+/// it freed as it ends.
+void FreeSdlStateWithThisThread() {
+    struct State {
+        State() = default;
+        State(const State&) = delete;
+        ~State() { SDL_TLSCleanup(); }
+    };
+    thread_local const State state;
+}
+
+Surface Decode(std::string_view bytes, std::stop_token stop) {
+    FreeSdlStateWithThisThread();
+    StoppableBytes source{bytes, 0, std::move(stop)};
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!stream) return {nullptr, SDL_FreeSurface};
+    *stream = SDL_RWops{};
+    stream->size = StoppableSize;
+    stream->seek = StoppableSeek;
+    stream->read = StoppableRead;
+    stream->hidden.unknown.data1 = &source;
+    const std::lock_guard lock(s_imageLibrary);
+    const bool known = IMG_isPNG(stream.get()) || IMG_isJPG(stream.get());
+    return {known ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -84,6 +149,10 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 } // namespace
 
 BitmapPtr DecodeImage(std::string_view bytes) {
+    return DecodeImage(bytes, MAX_SIDE, {});
+}
+
+BitmapPtr DecodeImage(std::string_view bytes, int largestSide, std::stop_token stop) {
     if (bytes.empty() || bytes.size() > INT32_MAX) return nullptr;
     // Refused before decoding: a cut picture, and a claim too large, since the decoder would first take memory for
     // every pixel that the header claims. A PNG is told by its first bytes, as the decoder tells one, and anything
@@ -91,17 +160,9 @@ BitmapPtr DecodeImage(std::string_view bytes) {
     const bool png = bytes.starts_with(PNG_SIGNATURE.substr(0, 4));
     const auto claimed = png ? PngSize(bytes) : JpegSize(bytes);
     if (!claimed || std::max(claimed->first, claimed->second) > uint32_t{MAX_SIDE}) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_isPNG(stream) || IMG_isJPG(stream) ? IMG_Load_RW(stream, 0) : nullptr, SDL_FreeSurface);
-    SDL_RWclose(stream);
+    const Surface decoded = Decode(bytes, stop);
     if (!decoded || std::max(decoded->w, decoded->h) > MAX_SIDE) return nullptr;
-
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return nullptr;
-    auto bitmap = std::make_shared<Bitmap>(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap->m_pixels.data(), rgba->w * 4);
-    return bitmap;
+    return BitmapFromSurface(*decoded, largestSide, stop);
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
@@ -115,6 +176,7 @@ std::string EncodePng(const Bitmap& bitmap) {
     stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
     stream.write = AppendToString;
     stream.hidden.unknown.data1 = &bytes;
+    const std::lock_guard lock(s_imageLibrary);
     if (surface) IMG_SavePNG_RW(surface.get(), &stream, 0);
     return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ using BitmapPtr = std::shared_ptr<Bitmap>;
 
 /// From PNG or JPEG bytes; nothing for anything else.
 BitmapPtr DecodeImage(std::string_view bytes);
+/// The same, shrunk where it is larger to `largestSide` pixels a side, its shape kept to within half a pixel, so that
+/// it shows at the same size anywhere up to that; nothing once `stop` is asked. Any thread may call it.
+BitmapPtr DecodeImage(std::string_view bytes, int largestSide, std::stop_token stop);
 /// The bytes of a PNG file.
 std::string EncodePng(const Bitmap& bitmap);
 
