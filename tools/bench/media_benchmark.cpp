@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -20,12 +21,13 @@
 namespace bench {
 namespace {
 
-/// Clips are encoded this many at a time; the encoders have threads of their own.
-constexpr int ENCODERS = 3;
+/// Clips are encoded this many at a time, and first starts run this many at a time; both have threads of their own.
+constexpr int ENCODERS = 3, KEEPERS = 4;
 /// As the catalogue benchmark's player.
 const nlohmann::json DEVICE = {{"language", "en"}, {"region", "US"}, {"memory_mb", 8192}};
 /// The figures that are given against the baseline's as well.
-constexpr const char* COMPARED[] = {"start_s", "screen_ms_max", "playing_cpu_ms_mean", "peak_rss_mb"};
+constexpr const char* COMPARED[] = {"start_s", "screen_ms_max", "screen_cpu_ms_max", "playing_cpu_ms_mean",
+                                    "peak_rss_mb"};
 
 std::vector<MediaCase> Chosen(const std::string& names) {
     if (names.empty()) return MediaCases();
@@ -47,26 +49,38 @@ std::vector<MediaCase> Chosen(const std::string& names) {
     return cases;
 }
 
-std::map<std::string, devserver::Reply> MakeMedia(const std::vector<MediaCase>& cases, int clipSeconds) {
-    std::vector<devserver::Reply> replies(cases.size());
+/// Runs `job` for each index below `count`, on that many threads, and throws the first error that one threw.
+void RunOnThreads(size_t count, int threads, const std::function<void(size_t)>& job) {
+    std::vector<std::exception_ptr> errors(count);
     std::atomic<size_t> next = 0;
     {
-        std::vector<std::jthread> encoders;
-        for (int i = 0; i < ENCODERS; ++i) {
-            encoders.emplace_back([&] {
-                for (size_t at; (at = next++) < cases.size();) {
-                    const MediaCase& medium = cases[at];
-                    const std::string type = (medium.IsClip() ? "video/" : "image/") + medium.m_format;
-                    replies[at] = {200, MakeMedium(medium, clipSeconds), type};
+        std::vector<std::jthread> workers;
+        for (int i = 0; i < threads; ++i) {
+            workers.emplace_back([&] {
+                for (size_t at; (at = next++) < count;) {
+                    try {
+                        job(at);
+                    } catch (...) {
+                        errors[at] = std::current_exception();
+                    }
                 }
             });
         }
     }
-    std::map<std::string, devserver::Reply> media;
-    for (size_t at = 0; at < cases.size(); ++at) {
-        if (replies[at].m_body.empty()) throw platform::SetupError(cases[at].m_name + " cannot be encoded");
-        media["images/" + cases[at].File()] = replies[at];
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
     }
+}
+
+std::map<std::string, devserver::Reply> MakeMedia(const std::vector<MediaCase>& cases, int clipSeconds) {
+    std::vector<devserver::Reply> replies(cases.size());
+    RunOnThreads(cases.size(), ENCODERS, [&](size_t at) {
+        const MediaCase& medium = cases[at];
+        replies[at] = {200, MakeMedium(medium, clipSeconds), (medium.IsClip() ? "video/" : "image/") + medium.m_format};
+        if (replies[at].m_body.empty()) throw platform::SetupError(medium.m_name + " cannot be encoded");
+    });
+    std::map<std::string, devserver::Reply> media;
+    for (size_t at = 0; at < cases.size(); ++at) media["images/" + cases[at].File()] = replies[at];
     return media;
 }
 
@@ -90,42 +104,63 @@ nlohmann::json RunStartProcess(const StartSettings& settings, const platform::Pa
     return nlohmann::json::parse(output);
 }
 
-/// The first start keeps the medium, which the second then shows.
-nlohmann::ordered_json MeasureCase(const MediaCase& medium, const MediaSettings& settings,
-                                   const std::map<std::string, devserver::Reply>& media, const platform::Path& root) {
-    const platform::Path folder = root / medium.m_name;
-    std::filesystem::create_directories(folder);
-    const platform::Path documents = folder / "documents.json";
-    if (!platform::ReplaceFile(documents, CaseDocuments(medium).dump())) {
-        throw platform::SetupError(documents.string() + " cannot be written");
+/// A case's folder and back end, which serves its medium, from its first start to its second.
+class Stand {
+public:
+    Stand(const MediaCase& medium, const std::map<std::string, devserver::Reply>& media, const platform::Path& root)
+        : m_case(medium), m_folder(root / medium.m_name), m_media(media), m_server(Server()) {
+        auto config = nlohmann::json::parse(platform::ReadFile(m_server.ClientConfigFile()).value());
+        config["backend"]["ca_file"] =
+            (m_folder / "backend" / config["backend"]["ca_file"].get<std::string>()).string();
+        config["device"] = DEVICE;
+        Write(m_folder / "config.json", config.dump());
     }
-    std::atomic<int> served = 0;
-    const auto serve = [&](const devserver::Call& call, const devserver::CallHandler& answer) {
-        const auto found = media.find(call.m_path);
-        if (found == media.end()) return answer(call);
-        ++served;
-        return found->second;
-    };
-    devserver::DevServer server({root / "backend", 0, documents, serve});
 
-    auto config = nlohmann::json::parse(platform::ReadFile(server.ClientConfigFile()).value());
-    config["backend"]["ca_file"] = (root / "backend" / config["backend"]["ca_file"].get<std::string>()).string();
-    config["device"] = DEVICE;
-    const platform::Path configFile = folder / "config.json";
-    platform::ReplaceFile(configFile, config.dump());
+    /// The first start, which downloads the medium and keeps it.
+    void Keep() {
+        RunStartProcess(Start(StartSettings::Phase::KEEP), m_folder, "keep");
+        if (m_served == 0) throw platform::SetupError(m_case.m_name + ": the first start never downloaded the medium");
+    }
 
-    StartSettings start{StartSettings::Phase::KEEP, folder / "data", configFile, 0, {}};
-    RunStartProcess(start, folder, "keep");
-    if (served == 0) throw platform::SetupError(medium.m_name + ": the first start never downloaded the medium");
-    served = 0;
-    start.m_phase = StartSettings::Phase::MEASURE;
-    start.m_seconds = settings.m_seconds;
-    if (!settings.m_shots.empty()) start.m_shot = settings.m_shots / (medium.m_name + ".png");
-    nlohmann::ordered_json figures = {{"case", medium.m_name}, {"baseline", medium.m_baseline}};
-    figures.update(RunStartProcess(start, folder, "measure"));
-    figures["kept"] = served == 0;
-    return figures;
-}
+    /// The second start, which shows the kept medium.
+    nlohmann::ordered_json Measure(const MediaSettings& settings) {
+        m_served = 0;
+        StartSettings start = Start(StartSettings::Phase::MEASURE);
+        start.m_seconds = settings.m_seconds;
+        if (!settings.m_shots.empty()) start.m_shot = settings.m_shots / (m_case.m_name + ".png");
+        nlohmann::ordered_json figures = {{"case", m_case.m_name}, {"baseline", m_case.m_baseline}};
+        figures.update(RunStartProcess(start, m_folder, "measure"));
+        figures["kept"] = m_served == 0;
+        return figures;
+    }
+
+private:
+    static void Write(const platform::Path& file, const std::string& text) {
+        if (!platform::ReplaceFile(file, text)) throw platform::SetupError(file.string() + " cannot be written");
+    }
+
+    devserver::DevServerSettings Server() {
+        std::filesystem::create_directories(m_folder);
+        Write(m_folder / "documents.json", CaseDocuments(m_case).dump());
+        const auto serve = [this](const devserver::Call& call, const devserver::CallHandler& answer) {
+            const auto found = m_media.find(call.m_path);
+            if (found == m_media.end()) return answer(call);
+            ++m_served;
+            return found->second;
+        };
+        return {m_folder / "backend", 0, m_folder / "documents.json", serve};
+    }
+
+    StartSettings Start(StartSettings::Phase phase) const {
+        return {phase, m_folder / "data", m_folder / "config.json", 0, {}};
+    }
+
+    const MediaCase m_case;
+    const platform::Path m_folder;
+    const std::map<std::string, devserver::Reply>& m_media;
+    std::atomic<int> m_served = 0;
+    devserver::DevServer m_server;
+};
 
 struct Column {
     const char* m_heading;
@@ -142,6 +177,8 @@ const Column COLUMNS[] = {{"start s", "start_s", "{:.2f}"},
                           {"mean ms", "screen_ms_mean", "{:.1f}"},
                           {"max ms", "screen_ms_max", "{:.0f}"},
                           {"+ms", "+screen_ms_max", "{:+.0f}"},
+                          {"max cpu", "screen_cpu_ms_max", "{:.0f}"},
+                          {"+ms", "+screen_cpu_ms_max", "{:+.0f}"},
                           {"clip ms", "playing_ms_mean", "{:.1f}", true},
                           {"clip cpu", "playing_cpu_ms_mean", "{:.2f}", true},
                           {"+ms", "+playing_cpu_ms_mean", "{:+.2f}", true},
@@ -150,12 +187,12 @@ const Column COLUMNS[] = {{"start s", "start_s", "{:.2f}"},
                           {"+MB", "+peak_rss_mb", "{:+.0f}"},
                           {"shown s", "shown_s", "{:.2f}"}};
 
-constexpr auto LEGEND =
-    R"(Starts that show a promotion medium kept from an earlier start. "+" is against the first case of
-its group, a small one. start s: when the start screen showed; boot max: the longest frame before it; mean ms,
-max ms: the frames of the start screen's first {} s; clip ms, clip cpu, clip max: the frames in which a clip
-plays, their mean, the main thread's processor time in them, and the longest; shown s: when the medium first
-showed. Frames include drawing offscreen, and are paced at 60 a second.
+constexpr auto LEGEND = R"(Starts that show a promotion medium kept from an earlier start; "+" is against the first case
+of its group, a small one. start s: when the start screen showed; boot max: the longest frame before it; mean ms,
+max ms: the frames of the start screen's first {} s; max cpu: the most processor time that the main thread took in
+one of them; clip ms, clip cpu, clip max: the frames in which a clip plays, their mean, the main thread's processor
+time in them, and the longest; shown s: when the medium first showed. Frames include drawing offscreen, and are
+paced at 60 a second.
 
 )";
 
@@ -187,19 +224,25 @@ void RunMediaBenchmark(const MediaSettings& settings, std::ostream& out) {
     const auto media = MakeMedia(cases, settings.m_clipSeconds);
     const platform::TempDirectory root;
 
+    std::vector<std::unique_ptr<Stand>> stands;
+    for (const MediaCase& medium : cases) stands.push_back(std::make_unique<Stand>(medium, media, root.Path()));
+    // The first starts measure nothing, so they run side by side.
+    platform::LogInfo("keeping {} media", cases.size());
+    RunOnThreads(stands.size(), KEEPERS, [&](size_t at) { stands[at]->Keep(); });
+
     nlohmann::ordered_json measured = nlohmann::ordered_json::array();
     std::map<std::string, nlohmann::ordered_json> byName;
-    for (const MediaCase& medium : cases) {
-        platform::LogInfo("measuring {}", medium.m_name);
-        nlohmann::ordered_json figures = MeasureCase(medium, settings, media, root.Path());
+    for (size_t at = 0; at < cases.size(); ++at) {
+        platform::LogInfo("measuring {}", cases[at].m_name);
+        nlohmann::ordered_json figures = stands[at]->Measure(settings);
         const nlohmann::ordered_json& baseline =
-            medium.m_baseline == medium.m_name ? figures : byName.at(medium.m_baseline);
+            cases[at].m_baseline == cases[at].m_name ? figures : byName.at(cases[at].m_baseline);
         nlohmann::ordered_json against;
         for (const char* name : COMPARED) {
             against[name] = std::round((figures[name].get<double>() - baseline[name].get<double>()) * 1000) / 1000;
         }
         figures["against"] = against;
-        byName[medium.m_name] = figures;
+        byName[cases[at].m_name] = figures;
         measured.push_back(figures);
     }
     if (settings.m_json) {

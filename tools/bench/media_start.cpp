@@ -54,7 +54,7 @@ struct Frames {
         m_cpu.push_back(cpu);
     }
 
-    /// As `PREFIX_frames`, `PREFIX_ms_mean`, `PREFIX_ms_max` and `PREFIX_cpu_ms_mean`.
+    /// As `PREFIX_frames`, `PREFIX_ms_mean`, `PREFIX_ms_max`, `PREFIX_cpu_ms_mean` and `PREFIX_cpu_ms_max`.
     void Report(const std::string& prefix, nlohmann::ordered_json& figures) const {
         const auto mean = [](const std::vector<double>& values) {
             return values.empty() ? 0 : std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
@@ -63,6 +63,7 @@ struct Frames {
         figures[prefix + "_ms_mean"] = Round(mean(m_millis));
         figures[prefix + "_ms_max"] = Round(m_millis.empty() ? 0 : std::ranges::max(m_millis));
         figures[prefix + "_cpu_ms_mean"] = Round(mean(m_cpu));
+        figures[prefix + "_cpu_ms_max"] = Round(m_cpu.empty() ? 0 : std::ranges::max(m_cpu));
     }
 
     std::vector<double> m_millis, m_cpu;
@@ -104,15 +105,22 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
     app::Settings game;
     game.m_platform.m_dataDirectory = settings.m_dataDirectory;
     game.m_platform.m_config = platform::LoadConfig(settings.m_configFile);
+    const bool measured = settings.m_phase == StartSettings::Phase::MEASURE;
     app::App app(game);
-    platform::Window window(app.m_world.m_screen.m_size, platform::Window::Kind::OFFSCREEN);
+    // The first start only downloads, and draws nothing.
+    std::optional<platform::Window> window;
+    if (measured) window.emplace(app.m_world.m_screen.m_size, platform::Window::Kind::OFFSCREEN);
     app.Start();
-    engine::Renderer renderer;
-    const auto draw = [&] {
-        renderer.Draw(app.m_world.Use<engine::ui::UiSystem>().BuildOverlay());
-        // Waits for the drawing, so that uploads count in the frame.
-        renderer.Finish();
-    };
+    std::optional<engine::Renderer> renderer;
+    engine::Action draw;
+    if (measured) {
+        renderer.emplace();
+        draw = [&] {
+            renderer->Draw(app.m_world.Use<engine::ui::UiSystem>().BuildOverlay());
+            // Waits for the drawing, so that uploads count in the frame.
+            renderer->Finish();
+        };
+    }
 
     std::optional<double> startSeconds, shownSeconds, settledSince;
     Frames boot, screen, playing;
@@ -128,7 +136,7 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
         if (!startSeconds && drive::IsShowing("StartScreen")) startSeconds = now;
         if (!startSeconds && now > PATIENCE_SECONDS) throw platform::SetupError("the start screen never showed");
         const double onStart = startSeconds ? now - *startSeconds : 0;
-        if (settings.m_phase == StartSettings::Phase::KEEP) {
+        if (!measured) {
             settledSince = app.m_platform.IsBusy() ? std::nullopt : settledSince ? settledSince : now;
             if (onStart > LEAST_KEEP_SECONDS && settledSince && now - *settledSince > SETTLED_SECONDS) break;
         } else {
@@ -138,7 +146,7 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
             if (!shownSeconds && MediumShows()) shownSeconds = now;
             if (!shot && shownSeconds && now > *shownSeconds + SHOT_DELAY_SECONDS) {
                 shot = true;
-                if (!platform::ReplaceFile(settings.m_shot, engine::EncodePng(renderer.ReadPixels()))) {
+                if (!platform::ReplaceFile(settings.m_shot, engine::EncodePng(renderer->ReadPixels()))) {
                     throw platform::SetupError(settings.m_shot.string() + " cannot be written");
                 }
             }
