@@ -1,7 +1,5 @@
 #include "bench/media_start.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "bench/measure.h"
 #include "drive/observe.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
@@ -69,18 +68,6 @@ struct Frames {
     std::vector<double> m_millis, m_cpu;
 };
 
-double ThreadCpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 } // namespace
 
 StartSettings ReadStartSettings(const platform::Path& file) {
@@ -128,9 +115,9 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
     const double frameSeconds = 1.0 / app.m_world.m_screen.m_targetFrameRate;
     for (platform::Stopwatch frame;;) {
         const platform::Stopwatch work;
-        const double cpuBefore = ThreadCpuMillis();
+        const double cpuBefore = Millis();
         app.Frame(frame.Lap(), {}, draw);
-        const double millis = work.Seconds() * 1e3, cpu = ThreadCpuMillis() - cpuBefore;
+        const double millis = work.Seconds() * 1e3, cpu = Millis() - cpuBefore;
 
         const double now = sinceLaunch.Seconds();
         if (!startSeconds && drive::IsShowing("StartScreen")) startSeconds = now;
