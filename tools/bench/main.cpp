@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
     bench::MediaSettings mediaSettings;
     std::string shots, start;
     commandLine.Flag("--media", media, "Measures starts that show kept promotion media, and prints a table");
-    commandLine.Option("--cases", mediaSettings.m_cases, "A,B", "With --media: only these cases, and their baselines");
+    commandLine.Option("--cases", mediaSettings.m_cases, "A,B",
+                       "With --media: only these cases, as picture-640x360,ambient-vp9-4096x2304,boot-hevc-4096x2304, "
+                       "and their baselines");
     commandLine.Option("--clip-seconds", mediaSettings.m_clipSeconds, 1, MAX_CLIP_SECONDS,
                        "With --media: each clip's length (default 4)");
     commandLine.Option("--seconds", mediaSettings.m_seconds, 1, MAX_SECONDS,

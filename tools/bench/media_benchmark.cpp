@@ -99,7 +99,8 @@ nlohmann::json RunStartProcess(const StartSettings& settings, const platform::Pa
     if (pclose(pipe) != 0 || output.empty()) {
         const std::string text = platform::ReadFile(log).value_or("");
         const size_t lastLine = text.rfind('\n', text.size() - (text.ends_with('\n') ? 2 : 1));
-        throw platform::SetupError(fmt::format("{}: the start failed: {}", name, text.substr(lastLine + 1)));
+        throw platform::SetupError(
+            fmt::format("{}, {} start: {}", folder.filename().string(), name, text.substr(lastLine + 1)));
     }
     return nlohmann::json::parse(output);
 }
