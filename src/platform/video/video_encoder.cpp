@@ -117,9 +117,10 @@ void WriteSound(AVFormatContext& file, const Track& track, const VideoSource& so
 std::string EncodeVideo(const VideoSource& source) {
     av_log_set_level(AV_LOG_QUIET);
     const bool webm = source.m_container == "webm";
-    Track pictures(source.m_encoder.empty() ? avcodec_find_encoder(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4)
-                                            : avcodec_find_encoder_by_name(source.m_encoder.c_str()));
-    if (!pictures.m_codec) return "";
+    const AVCodec* encoder = source.m_encoder.empty() ? avcodec_find_encoder(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4)
+                                                      : avcodec_find_encoder_by_name(source.m_encoder.c_str());
+    if (!encoder) return "";
+    Track pictures(encoder);
     pictures.m_codec->width = source.m_width;
     pictures.m_codec->height = source.m_height;
     pictures.m_codec->pix_fmt = AV_PIX_FMT_YUV420P;
