@@ -15,6 +15,7 @@ class MediaBench(ProgramTest):
         for name, case in cases.items():
             with self.subTest(name):
                 self.assertTrue(case["kept"])
+                self.assertEqual(case["pop_ups"], [])
                 self.assertLessEqual(case["start_s"], case["shown_s"] or 0)
                 self.assertGreater(case["screen_frames"], 0)
                 self.assertGreater(case["peak_rss_mb"], 0)

@@ -23,6 +23,8 @@ namespace {
 
 /// Clips are encoded this many at a time, and first starts run this many at a time; both have threads of their own.
 constexpr int ENCODERS = 3, KEEPERS = 4;
+/// The boot promotion's pop-up; any other covers the start screen by chance.
+constexpr auto INTERSTITIAL = "CrossPromotionInterstitialPopup";
 /// As the catalogue benchmark's player.
 const nlohmann::json DEVICE = {{"language", "en"}, {"region", "US"}, {"memory_mb", 8192}};
 /// The figures that are given against the baseline's as well.
@@ -212,6 +214,9 @@ void PrintTable(const nlohmann::ordered_json& cases, int seconds, std::ostream& 
         }
         if (!figures["kept"].get<bool>()) out << "  downloaded again, not kept";
         if (figures["shown_s"].is_null()) out << "  never shown";
+        for (const auto& popUp : figures["pop_ups"]) {
+            if (popUp != INTERSTITIAL) out << "  under " << popUp.get<std::string>();
+        }
         out << '\n';
     }
 }

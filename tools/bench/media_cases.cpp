@@ -27,6 +27,7 @@ constexpr auto BOOT_CODEC = "hevc";
 
 /// Shown for this long before it shows again, so that the start screen's first seconds show a picture a few times.
 constexpr int PICTURE_MILLIS = 3000;
+constexpr int64_t MILLIS_A_DAY = 86'400'000;
 /// The clips' backup picture, which the ambient card loads along with the clip.
 constexpr auto SMALL_PICTURE = "plufo_hop.png";
 
@@ -134,6 +135,10 @@ nlohmann::json CaseDocuments(const MediaCase& medium) {
         const bool promotion = object->value("object_type", "").starts_with("cross_promotion");
         object = promotion ? objects.erase(object) : std::next(object);
     }
+    // The first starts run minutes before the last is measured, and no offer of offline earnings may cover a card.
+    nlohmann::json& settings = objects.at("settings");
+    settings["upgrades"]["offlineUpgradeSettings"]["minTimeAway"] = MILLIS_A_DAY;
+    settings["updated_on"] = settings.value("updated_on", 0) + 1;
     const auto add = [&](const nlohmann::json& object) { objects[object.at("object_id").get<std::string>()] = object; };
     // Every start is one that shows it.
     const nlohmann::json everyStart = {{"bootsBeforeFirst", 0}, {"bootsBetween", 0}, {"loopList", true}};

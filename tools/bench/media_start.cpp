@@ -4,6 +4,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <set>
 #include <thread>
 
 #include "app/app.h"
@@ -111,6 +112,7 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
 
     std::optional<double> startSeconds, shownSeconds, settledSince;
     Frames boot, screen, playing;
+    std::set<std::string> popUps;
     bool shot = settings.m_shot.empty();
     const double frameSeconds = 1.0 / app.m_world.m_screen.m_targetFrameRate;
     for (platform::Stopwatch frame;;) {
@@ -130,6 +132,7 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
             if (onStart > settings.m_seconds) break;
             (startSeconds ? screen : boot).Add(millis, cpu);
             if (ClipPlays()) playing.Add(millis, cpu);
+            for (std::string& name : drive::PopUpNames()) popUps.insert(std::move(name));
             if (!shownSeconds && MediumShows()) shownSeconds = now;
             if (!shot && shownSeconds && now > *shownSeconds + SHOT_DELAY_SECONDS) {
                 shot = true;
@@ -146,6 +149,7 @@ nlohmann::ordered_json RunStart(const StartSettings& settings) {
     boot.Report("boot", figures);
     screen.Report("screen", figures);
     playing.Report("playing", figures);
+    figures["pop_ups"] = popUps;
     figures["shown_s"] = shownSeconds ? nlohmann::json(Round(*shownSeconds)) : nlohmann::json();
     figures["peak_rss_mb"] = std::round(PeakMegabytes());
     return figures;

@@ -25,8 +25,9 @@ void WriteStartSettings(const StartSettings& settings, const platform::Path& fil
 
 /// Runs the start, paced in real time and drawn offscreen as a phone draws it, and gives its figures: `start_s`, when
 /// the start screen showed; the frames before it (`boot_`), over its measured seconds (`screen_`) and wherever a clip
-/// plays (`playing_`), each as `_frames`, `_ms_mean`, `_ms_max`, `_cpu_ms_mean` and `_cpu_ms_max`; `shown_s`, when the
-/// medium first showed (null when it never did); and `peak_rss_mb`. Times are from the launch.
+/// plays (`playing_`), each as `_frames`, `_ms_mean`, `_ms_max`, `_cpu_ms_mean` and `_cpu_ms_max`; `pop_ups`, the names
+/// of those that showed; `shown_s`, when the medium first showed (null when it never did); and `peak_rss_mb`. Times are
+/// from the launch.
 nlohmann::ordered_json RunStart(const StartSettings& settings);
 
 } // namespace bench
