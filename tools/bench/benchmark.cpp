@@ -1,12 +1,10 @@
 #include "bench/benchmark.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "bench/measure.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "platform/window.h"
@@ -16,12 +14,6 @@ namespace {
 
 /// For the armies to stand and the camera to find them.
 constexpr double SETTLE_SECONDS = 0.5;
-
-double Millis(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 double Percentile(std::vector<double> values, double share) {
     const auto at = values.begin() + std::lround(share * (values.size() - 1));
@@ -92,12 +84,6 @@ void RunFight(const FightSettings& settings, bool render, Figures& figures) {
     figures.m_physicsMillis += physics.m_millis;
     figures.m_fightSeconds.push_back(arena.Seconds());
     figures.m_unfinished += !arena.Won();
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 } // namespace

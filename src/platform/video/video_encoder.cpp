@@ -15,16 +15,39 @@ constexpr int QUANTISER = 3;
 constexpr int64_t INDEX_BYTES = 4096;
 constexpr int64_t INDEX_BYTES_PER_PACKET = 32;
 
+struct EncoderOption {
+    const char* m_encoder;
+    const char* m_name;
+    const char* m_value;
+};
+
+/// Fast settings, since a benchmark encodes clips of up to 4096x2304.
+constexpr EncoderOption ENCODER_OPTIONS[] = {{"libx264", "preset", "veryfast"},
+                                             {"libx265", "preset", "ultrafast"},
+                                             {"libx265", "x265-params", "log-level=none"},
+                                             {"libvpx-vp9", "deadline", "realtime"},
+                                             {"libvpx-vp9", "cpu-used", "8"},
+                                             {"libvpx-vp9", "row-mt", "1"},
+                                             {"libvpx-vp9", "crf", "32"},
+                                             {"libvpx-vp9", "b", "0"}};
+
 /// One stream of the file and its encoder.
 struct Track {
-    explicit Track(AVCodecID id) : m_codec(avcodec_alloc_context3(avcodec_find_encoder(id))) {}
+    explicit Track(const AVCodec* encoder) : m_codec(avcodec_alloc_context3(encoder)) {}
 
     bool Open(AVFormatContext& file) {
         m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         m_stream = avformat_new_stream(&file, nullptr);
         m_stream->time_base = m_codec->time_base;
-        return avcodec_open2(m_codec.get(), nullptr, nullptr) >= 0 &&
-               avcodec_parameters_from_context(m_stream->codecpar, m_codec.get()) >= 0;
+        AVDictionary* options = nullptr;
+        for (const EncoderOption& option : ENCODER_OPTIONS) {
+            if (m_codec->codec->name == std::string_view(option.m_encoder)) {
+                av_dict_set(&options, option.m_name, option.m_value, 0);
+            }
+        }
+        const bool opened = avcodec_open2(m_codec.get(), nullptr, &options) >= 0;
+        av_dict_free(&options);
+        return opened && avcodec_parameters_from_context(m_stream->codecpar, m_codec.get()) >= 0;
     }
 
     /// A null frame ends the stream.
@@ -94,19 +117,22 @@ void WriteSound(AVFormatContext& file, const Track& track, const VideoSource& so
 std::string EncodeVideo(const VideoSource& source) {
     av_log_set_level(AV_LOG_QUIET);
     const bool webm = source.m_container == "webm";
-    Track pictures(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4);
+    const AVCodec* encoder = source.m_encoder.empty() ? avcodec_find_encoder(webm ? AV_CODEC_ID_VP8 : AV_CODEC_ID_MPEG4)
+                                                      : avcodec_find_encoder_by_name(source.m_encoder.c_str());
+    if (!encoder) return "";
+    Track pictures(encoder);
     pictures.m_codec->width = source.m_width;
     pictures.m_codec->height = source.m_height;
     pictures.m_codec->pix_fmt = AV_PIX_FMT_YUV420P;
     pictures.m_codec->time_base = {1, source.m_frameRate};
     pictures.m_held = {int64_t{source.m_seconds} * source.m_frameRate - 1,
                        1 + int64_t{source.m_heldSeconds} * source.m_frameRate};
-    if (!webm) pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
+    if (!webm && source.m_encoder.empty()) pictures.m_codec->qmin = pictures.m_codec->qmax = QUANTISER;
     // Left alone, VP8 makes one key picture in many seconds; files for the web have one each second, and a WebM starts
     // a cluster at each.
     if (webm) pictures.m_codec->gop_size = source.m_frameRate;
 
-    Track sound(webm ? AV_CODEC_ID_VORBIS : AV_CODEC_ID_AAC);
+    Track sound(avcodec_find_encoder(webm ? AV_CODEC_ID_VORBIS : AV_CODEC_ID_AAC));
     sound.m_codec->sample_fmt = AV_SAMPLE_FMT_FLTP;
     sound.m_codec->sample_rate = SAMPLE_RATE;
     sound.m_codec->time_base = {1, SAMPLE_RATE};

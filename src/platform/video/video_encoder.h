@@ -23,6 +23,9 @@ struct VideoSource {
     std::string m_container = "mp4";
     /// The MP4's index comes before its pictures and sound, as web tools write one, rather than after them.
     bool m_indexFirst = false;
+    /// The pictures' encoder by FFmpeg's name: "libx264" (H.264), "libx265" (HEVC) or "libvpx-vp9" (VP9), each set
+    /// for speed. Empty for the container's own: MPEG-4 in "mp4", VP8 in "webm".
+    std::string m_encoder;
 };
 
 /// The bytes of the video file; empty when it cannot be made.
