@@ -279,17 +279,17 @@ TEST_F(WebImageTest, APictureIsReadAndDecodedOnAWorkerWhileTheFramesGoOnAndIsShr
         m_world->m_screen.m_size = SCREEN;
         m_width = SHOWN_WIDTH;
         SdlBlocks blocks;
-        blocks.Hold();
+        blocks.Gate().Hold();
         for (int viewer = 0; viewer < row.m_viewers; ++viewer) Request(name, fmt::format("viewer {}", viewer));
-        ASSERT_TRUE(RunUntil([&] { return blocks.WaitForAWorker(0.01); })) << "no worker decodes it";
+        ASSERT_TRUE(RunUntil([&] { return blocks.Gate().WaitForAWorker(0.01); })) << "no worker decodes it";
         Frames(30);
         EXPECT_THAT(m_heard, IsEmpty());
         EXPECT_TRUE(m_platform->IsBusy());
 
-        blocks.LetGo();
+        blocks.Gate().LetGo();
         EXPECT_EQ(Settle(), std::vector<std::string>(row.m_viewers, "loaded"));
-        EXPECT_EQ(blocks.TakenHere(), 0) << "the frame decoded it";
-        EXPECT_EQ(blocks.TakenByWorkers(), 1);
+        EXPECT_EQ(blocks.Gate().PassedHere(), 0) << "the frame decoded it";
+        EXPECT_EQ(blocks.Gate().PassedByWorkers(), 1);
         ASSERT_TRUE(m_held);
         EXPECT_EQ(m_held->m_height, SHOWN_HEIGHT);
         // The decoder's own picture, and no whole copy of it beside.
@@ -306,8 +306,8 @@ TEST_F(WebImageTest, APictureShownAgainIsNotDecodedAgainWhileItsFileIsUnchangedA
     const auto decodes = [&](const std::string& name) {
         SdlBlocks blocks;
         EXPECT_THAT(LoadAfresh(name), ElementsAre("loaded"));
-        EXPECT_EQ(blocks.TakenHere(), 0);
-        return blocks.TakenByWorkers();
+        EXPECT_EQ(blocks.Gate().PassedHere(), 0);
+        return blocks.Gate().PassedByWorkers();
     };
     EXPECT_EQ(decodes("big0"), 1);
     EXPECT_EQ(decodes("big0"), 0) << "a downloaded picture, shown again";
@@ -320,7 +320,7 @@ TEST_F(WebImageTest, APictureShownAgainIsNotDecodedAgainWhileItsFileIsUnchangedA
         m_held.reset();
         Request("big0");
         EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre("loaded"));
-        EXPECT_EQ(blocks.TakenHere() + blocks.TakenByWorkers(), 0);
+        EXPECT_EQ(blocks.Gate().PassedHere() + blocks.Gate().PassedByWorkers(), 0);
     }
     const size_t kept = WebImage::KEPT_DECODED_BYTES / (size_t{4} * 1200 * 900);
     for (size_t later = 1; later <= kept; ++later) EXPECT_EQ(decodes(fmt::format("big{}", later)), 1);
@@ -345,28 +345,28 @@ TEST_F(WebImageTest, ALoadCancelledPausedQuitOrKilledWhileItsPictureDecodesEndsC
             m_width = SHOWN_WIDTH;
             m_world->m_screen.m_size = SCREEN;
             SdlBlocks blocks;
-            blocks.Hold();
+            blocks.Gate().Hold();
             Request(name, "viewer");
-            ASSERT_TRUE(RunUntil([&] { return blocks.WaitForAWorker(0.01); })) << "no worker decodes it";
+            ASSERT_TRUE(RunUntil([&] { return blocks.Gate().WaitForAWorker(0.01); })) << "no worker decodes it";
             switch (act.m_act) {
                 case Act::CANCEL:
                     WebImage::CancelRequest("viewer");
                     Frames(1);
-                    blocks.LetGo();
+                    blocks.Gate().LetGo();
                     EXPECT_THAT(Settle(), IsEmpty());
                     blocks.Reset();
                     EXPECT_THAT(LoadAfresh(name), ElementsAre("loaded"));
-                    EXPECT_EQ(blocks.TakenByWorkers(), 1) << "a picture that no view wanted was kept";
+                    EXPECT_EQ(blocks.Gate().PassedByWorkers(), 1) << "a picture that no view wanted was kept";
                     break;
                 case Act::PAUSE:
                     m_world->SetPaused(true);
-                    blocks.LetGo();
+                    blocks.Gate().LetGo();
                     m_world->SetPaused(false);
                     EXPECT_THAT(Settle(), ElementsAre("loaded"));
                     break;
                 case Act::QUIT: m_world->Quit(); [[fallthrough]];
                 case Act::KILL:
-                    blocks.LetGo();
+                    blocks.Gate().LetGo();
                     Restart();
                     EXPECT_THAT(m_heard, IsEmpty());
                     break;

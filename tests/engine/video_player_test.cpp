@@ -86,10 +86,10 @@ TEST_F(VideoPlayerTest, AClipIsOpenedAndDecodedOffTheFrameAndEndsWhenItsLengthHa
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);
         VideoPlayer& player = Player(row.m_bytes, true);
-        m_watch.Hold(true);
+        m_watch.Hold();
         Frames(10);
         EXPECT_FALSE(player.IsPrepared() || player.HasFailed()) << "the frames go on while the clip opens";
-        m_watch.Hold(false);
+        m_watch.LetGo();
         ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
         EXPECT_EQ(player.FrameCount(), FRAME_RATE);
         EXPECT_EQ(player.Texture()->m_width, SIDE) << "a picture smaller than the screen keeps its size";
@@ -116,7 +116,7 @@ TEST_F(VideoPlayerTest, AClipIsOpenedAndDecodedOffTheFrameAndEndsWhenItsLengthHa
 TEST_F(VideoPlayerTest, PicturesThatAreNotReadyWhenDueAreSkippedAndTheClipEndsOnTime) {
     VideoPlayer& player = Player(Clip(1));
     ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
-    m_watch.Hold(true);
+    m_watch.Hold();
     player.Play();
     constexpr int HELD_FRAMES = 50;
     Frames(HELD_FRAMES);
@@ -124,7 +124,7 @@ TEST_F(VideoPlayerTest, PicturesThatAreNotReadyWhenDueAreSkippedAndTheClipEndsOn
     const int held = ShownFrame(*player.Texture());
     EXPECT_LT(held, 4) << "no more than were decoded ahead";
 
-    m_watch.Hold(false);
+    m_watch.LetGo();
     std::vector<int> shown;
     uint32_t revision = player.Texture()->m_revision;
     const int frames = HELD_FRAMES + PlayToTheEnd(player, [&] {
@@ -150,11 +150,11 @@ TEST_F(VideoPlayerTest, TheSoundIsDecodedOffTheFrameAndJoinsThePicturesWhereThei
     // Silent for its first half second, so that a sound started from its beginning would be heard as silence.
     VideoPlayer& player = Player(Clip(2, "mp4", 0.5f), true);
     ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
-    m_watch.Hold(true);
+    m_watch.Hold();
     player.Play();
     Frames(45);
     EXPECT_FALSE(player.m_audioSource->IsPlaying()) << "it waits for its samples";
-    m_watch.Hold(false);
+    m_watch.LetGo();
     ASSERT_TRUE(RunUntil([&] { return player.m_audioSource->IsPlaying(); }));
     Frames();
     const std::vector<float> heard = audio.Render(0.1f);
@@ -197,7 +197,7 @@ TEST_F(VideoPlayerTest, APauseAQuitAKillOrTheEndOfThePlayerWhileADecodeRunsIsCle
         SCOPED_TRACE(row.m_name);
         VideoPlayer& player = Player(clip, true);
         ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
-        m_watch.Hold(true);
+        m_watch.Hold();
         player.Play();
         // Past the pictures decoded ahead, so that the picture and the sound threads stand in a decode.
         Frames(10);
@@ -209,14 +209,14 @@ TEST_F(VideoPlayerTest, APauseAQuitAKillOrTheEndOfThePlayerWhileADecodeRunsIsCle
             EXPECT_EQ(m_watch.Decodes(), decodes) << "nothing more is decoded";
             EXPECT_FALSE(m_platform->IsBusy());
         } else {
-            m_watch.Hold(false);
+            m_watch.LetGo();
             PlayToTheEnd(player);
             EXPECT_EQ(player.Frame(), player.FrameCount());
             EXPECT_FALSE(player.HasBroken());
             player.Owner().Destroy();
             Frames();
         }
-        m_watch.Hold(false);
+        m_watch.LetGo();
     }
     EXPECT_FALSE(m_watch.DecodedOnTheMainThread());
 }

@@ -277,13 +277,13 @@ TEST_F(Promotion, TheBootPromotionDoesNotHoldTheStartWhileItsClipOpens) {
     Boot();
     Quit();
     DecoderWatch watch;
-    watch.Hold(true);
+    watch.Hold();
     Start();
     ASSERT_TRUE(m_game->RunUntil([] { return drive::IsShowing("StartScreen") && drive::IsShowing(POP_UP); }, 10));
     const auto* video = OnCanvas<engine::VideoPlayer>();
     ASSERT_TRUE(video);
     EXPECT_FALSE(video->IsPrepared()) << "the clip is still opening";
-    watch.Hold(false);
+    watch.LetGo();
     EXPECT_TRUE(m_game->RunUntil([&] { return video->IsPlaying(); }, 5));
     EXPECT_FALSE(watch.DecodedOnTheMainThread());
     Quit();

@@ -3,22 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace {
 
 // SDL takes plain functions, so what they share is here.
+ThreadGate s_gate;
 std::mutex s_mutex;
-std::condition_variable s_changed;
-std::thread::id s_maker;
-bool s_holding = false;
-int s_waiting = 0;
-int s_takenHere = 0;
-int s_takenByWorkers = 0;
 std::map<void*, size_t> s_live;
 size_t s_held = 0;
 size_t s_mostHeld = 0;
@@ -29,15 +21,7 @@ SDL_realloc_func s_realloc;
 SDL_free_func s_free;
 
 void Asking(size_t size) {
-    if (size < SdlBlocks::BIG) return;
-    std::unique_lock lock(s_mutex);
-    const bool here = std::this_thread::get_id() == s_maker;
-    ++(here ? s_takenHere : s_takenByWorkers);
-    if (here || !s_holding) return;
-    ++s_waiting;
-    s_changed.notify_all();
-    s_changed.wait(lock, [] { return !s_holding; });
-    --s_waiting;
+    if (size >= SdlBlocks::BIG) s_gate.Pass();
 }
 
 void* Taken(void* block, size_t size) {
@@ -81,41 +65,18 @@ void Free(void* block) {
 } // namespace
 
 SdlBlocks::SdlBlocks() {
-    s_maker = std::this_thread::get_id();
     Reset();
     SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
     SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
 }
 
 SdlBlocks::~SdlBlocks() {
-    LetGo();
+    s_gate.LetGo();
     SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free);
 }
 
-void SdlBlocks::Hold() {
-    const std::lock_guard lock(s_mutex);
-    s_holding = true;
-}
-
-void SdlBlocks::LetGo() {
-    const std::lock_guard lock(s_mutex);
-    s_holding = false;
-    s_changed.notify_all();
-}
-
-bool SdlBlocks::WaitForAWorker(double seconds) {
-    std::unique_lock lock(s_mutex);
-    return s_changed.wait_for(lock, std::chrono::duration<double>(seconds), [] { return s_waiting > 0; });
-}
-
-int SdlBlocks::TakenHere() const {
-    const std::lock_guard lock(s_mutex);
-    return s_takenHere;
-}
-
-int SdlBlocks::TakenByWorkers() const {
-    const std::lock_guard lock(s_mutex);
-    return s_takenByWorkers;
+ThreadGate& SdlBlocks::Gate() {
+    return s_gate;
 }
 
 size_t SdlBlocks::MostHeld() const {
@@ -124,7 +85,7 @@ size_t SdlBlocks::MostHeld() const {
 }
 
 void SdlBlocks::Reset() {
+    s_gate.Reset();
     const std::lock_guard lock(s_mutex);
-    s_takenHere = s_takenByWorkers = 0;
     s_mostHeld = s_held;
 }

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
+#include "support/thread_gate.h"
+
 /// Watches SDL's large blocks while it lives: those of BIG bytes or more, which among SDL's users only a decoder's
-/// pictures take. It counts the blocks taken on the thread that made it and on others, and the most bytes that they
-/// hold at once. While held, a thread other than its maker that asks for one waits, as in a long decode, until let go.
+/// pictures take. Its gate counts the blocks taken on the thread that made it and on workers; it keeps the most bytes
+/// that they hold at once.
 class SdlBlocks {
 public:
     static constexpr size_t BIG = size_t{1} << 20;
@@ -14,15 +16,8 @@ public:
     SdlBlocks(const SdlBlocks&) = delete;
     SdlBlocks& operator=(const SdlBlocks&) = delete;
 
-    /// From now on a worker that asks for a large block waits.
-    void Hold();
-    /// Lets every waiting worker go, and no more wait.
-    void LetGo();
-    /// Until a worker waits; false if none did within `seconds`.
-    bool WaitForAWorker(double seconds = 20);
-
-    int TakenHere() const;
-    int TakenByWorkers() const;
+    /// Where the large blocks are counted, and where a worker that asks for one waits while held.
+    static ThreadGate& Gate();
     /// The most bytes that large blocks held at once since the last `Reset`.
     size_t MostHeld() const;
     /// Starts the counts again.
