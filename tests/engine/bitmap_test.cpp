@@ -174,8 +174,10 @@ struct PngKind {
     /// 8 or 16; a 16-bit sample is written as its 8-bit value twice, which stands for the same value.
     int m_depth;
     bool m_interlaced;
-    /// The chunks between the header and the pixels, such as a palette.
+    /// The chunks between the header and the pixels, such as a palette, and those after them, such as an animation's
+    /// later frames.
     std::string m_chunks;
+    std::string m_after;
 };
 
 /// A PNG whose pixel at x, y has the samples `pixel(x, y)`, of 8 bits, as its colour type has them.
@@ -203,7 +205,7 @@ std::string Png(int width, int height, const PngKind& kind, const std::function<
     const std::string header = BigEndian(width, 4) + BigEndian(height, 4) + static_cast<char>(kind.m_depth) +
                                static_cast<char>(kind.m_colourType) + "\0\0"s + static_cast<char>(kind.m_interlaced);
     return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + kind.m_chunks + PngChunk("IDAT", Packed(rows)) +
-           PngChunk("IEND", "");
+           kind.m_after + PngChunk("IEND", "");
 }
 
 using Rgba = std::array<int, 4>;
@@ -229,6 +231,14 @@ TEST(DecodeImage, EveryKindOfPictureDecodesWholeAndShrinksToFitWithItsShapeKept)
     const Rgba light{180, 180, 180, 255}, dark{20, 20, 20, 255};
     const std::string palette = PngChunk("PLTE", "\xc8\x28\x00\x00\x28\xc8"s);
     const auto rgb = [](Rgba colour) { return std::string{char(colour[0]), char(colour[1]), char(colour[2])}; };
+    // An animation of two frames, whose pixels are the first: a decoder that does not animate shows those.
+    const auto frame = [&](int sequence) {
+        return PngChunk("fcTL", BigEndian(sequence, 4) + BigEndian(WIDTH, 4) + BigEndian(HEIGHT, 4) +
+                                    std::string(8, '\0') + "\0\x01\0\x0a\0\0"s);
+    };
+    const std::string secondFrame(size_t{HEIGHT} * (1 + 4 * WIDTH), '\0');
+    const std::string animation = PngChunk("acTL", BigEndian(2, 4) + BigEndian(0, 4)) + frame(0);
+    const std::string laterFrame = frame(1) + PngChunk("fdAT", BigEndian(2, 4) + Packed(secondFrame));
     const struct {
         const char* m_name;
         PngKind m_kind;
@@ -257,6 +267,7 @@ TEST(DecodeImage, EveryKindOfPictureDecodesWholeAndShrinksToFitWithItsShapeKept)
          red,
          halfBlue},
         {"grey", {0, 8, false, ""}, "\xb4"s, "\x14"s, light, dark},
+        {"an animation", {6, 8, false, animation, laterFrame}, rgb(red) + "\xff", rgb(blue) + "\xff", red, blue},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.m_name);
